@@ -54,3 +54,21 @@ void Behaviour::StopAllCoroutines() {
 }
 
 }  // namespace Platform
+
+namespace Platform {
+
+void Behaviour::AddMessageHandler(std::string name, std::function<void()> handler) {
+  messageHandlers_.emplace_back(std::move(name), std::move(handler));
+}
+
+bool Behaviour::HandleMessage(std::string_view name) {
+  bool handled = false;
+  for (auto& [n, h] : std::vector(messageHandlers_))
+    if (n == name) {
+      h();
+      handled = true;
+    }
+  return handled;
+}
+
+}  // namespace Platform

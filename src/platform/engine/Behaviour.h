@@ -1,6 +1,10 @@
 // A component with a script: lifecycle hooks called by the frame loop, and routines.
 #pragma once
 
+#include <functional>
+#include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/engine/Component.h"
@@ -22,6 +26,10 @@ class Behaviour : public Component {
   RoutineHandle StartCoroutine(Routine routine);
   void StopCoroutine(const RoutineHandle& handle);
   void StopAllCoroutines();
+
+  // Named methods that GameObject::SendMessage (and animator clip events) can call.
+  void AddMessageHandler(std::string name, std::function<void()> handler);
+  bool HandleMessage(std::string_view name);
 
   virtual void Awake() {}
   virtual void OnEnable() {}
@@ -45,6 +53,7 @@ class Behaviour : public Component {
   bool started_ = false;
   bool onEnableCalled_ = false;
   std::vector<RoutineHandle> routines_;
+  std::vector<std::pair<std::string, std::function<void()>>> messageHandlers_;
 };
 
 }  // namespace Platform

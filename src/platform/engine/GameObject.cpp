@@ -146,6 +146,16 @@ GameObject* GameObject::FindGlobal(std::string_view path) {
   return nullptr;
 }
 
+bool GameObject::SendMessage(std::string_view method) {
+  std::vector<Ptr<Behaviour>> behaviours;
+  for (auto& c : components_)
+    if (auto* b = dynamic_cast<Behaviour*>(c.get())) behaviours.emplace_back(b);
+  bool handled = false;
+  for (auto& b : behaviours)
+    if (b && b->enabled()) handled = b->HandleMessage(method) || handled;
+  return handled;
+}
+
 void GameObject::SetActive(bool value) {
   if (activeSelf_ == value) return;
   activeSelf_ = value;

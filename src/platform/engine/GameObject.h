@@ -49,6 +49,10 @@ class GameObject final : public Object {
   static GameObject* StagingArea();
   bool IsChildOf(const GameObject* ancestor) const;
 
+  // Calls the handlers named `method` on every enabled behaviour of this object; false when
+  // none handled it.
+  bool SendMessage(std::string_view method);
+
   void SetActive(bool value);
   bool activeSelf() const { return activeSelf_; }
   bool activeInHierarchy() const { return activeInHierarchy_; }
