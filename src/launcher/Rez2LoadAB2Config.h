@@ -1,0 +1,45 @@
+// Where content comes from and under which names it is stored: the web mode, the file mode,
+// the platform folder and the URL rules of each source.
+#pragma once
+
+#include <string>
+
+namespace Rez2 {
+
+enum class Rez2WebMode { Local = 0, AWS = 1, Offline2B = 2 };
+enum class Rez2FileMode { PT = 0, HX = 1 };
+
+class Rez2LoadAB2Config {
+ public:
+  static Rez2WebMode Mode;
+  static Rez2FileMode FileMode;
+  // The first folder level of versioned content; the running platform's name until set.
+  static std::string PlatformName();
+
+  static void SetConfig(const std::string& platform, Rez2WebMode mode);
+  static void SetOffline2BConfig();
+  static void SetFileMode(Rez2FileMode mode);
+
+  // The stored name of a logical name under the current file mode.
+  static std::string GetFileName(const std::string& name);
+
+  static std::string GetURL(const std::string& name);
+  static std::string GetVersionFolderURL(const std::string& name);
+  static std::string GetPlatformFolderURL(const std::string& name);
+  static std::string GetRootFolderUrl(const std::string& name);
+  // A file URI of the packaged-content folder inside the read-only application data.
+  static std::string GetFolderURI(const std::string& name);
+  // The plain file server's base URL (web table "本地服务地址").
+  static std::string File_URL();
+  // The writable data folder joined with `fname`.
+  static std::string GetFilePath(const std::string& fname);
+
+  // Always-hashed stored names.
+  static std::string Manifest();
+  static std::string Offline2BName();
+
+ private:
+  static std::string platform_;
+};
+
+}  // namespace Rez2

@@ -1,0 +1,132 @@
+#include "platform/net/HttpRequest.h"
+
+#include <curl/curl.h>
+
+#include <mutex>
+
+namespace Platform {
+namespace {
+
+void GlobalInit() {
+  static std::once_flag once;
+  std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+bool IsHttp(const std::string& url) {
+  return url.rfind("http://", 0) == 0 || url.rfind("https://", 0) == 0;
+}
+
+}  // namespace
+
+HttpRequest::HttpRequest() { GlobalInit(); }
+HttpRequest::~HttpRequest() { Release(); }
+
+void HttpRequest::Release() {
+  if (easy_) {
+    if (multi_) curl_multi_remove_handle(static_cast<CURLM*>(multi_), static_cast<CURL*>(easy_));
+    curl_easy_cleanup(static_cast<CURL*>(easy_));
+    easy_ = nullptr;
+  }
+  if (multi_) {
+    curl_multi_cleanup(static_cast<CURLM*>(multi_));
+    multi_ = nullptr;
+  }
+}
+
+bool HttpRequest::Start(const std::string& url, long timeoutSeconds) {
+  Release();
+  done_ = false;
+  progress_ = 0;
+  status_ = 0;
+  body_.clear();
+  error_.clear();
+  effectiveUrl_ = url;
+  errorBuffer_[0] = 0;
+  CURL* easy = curl_easy_init();
+  CURLM* multi = curl_multi_init();
+  easy_ = easy;
+  multi_ = multi;
+  if (!easy || !multi) {
+    done_ = true;
+    error_ = "cannot create a transfer";
+    return false;
+  }
+  curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
+  curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L);
+  curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https,file");
+  curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+  curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+  curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 32L);
+  curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
+  curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+  curl_easy_setopt(easy, CURLOPT_TIMEOUT, timeoutSeconds);
+  curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+  curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
+  curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, errorBuffer_);
+  curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &HttpRequest::OnWrite);
+  curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
+  curl_easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, &HttpRequest::OnProgress);
+  curl_easy_setopt(easy, CURLOPT_XFERINFODATA, this);
+  curl_easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
+  if (curl_multi_add_handle(multi, easy) != CURLM_OK) {
+    done_ = true;
+    error_ = "cannot start the transfer";
+    return false;
+  }
+  return true;
+}
+
+std::size_t HttpRequest::OnWrite(char* data, std::size_t size, std::size_t count, void* self) {
+  auto* request = static_cast<HttpRequest*>(self);
+  const std::size_t n = size * count;
+  request->body_.insert(request->body_.end(), data, data + n);
+  return n;
+}
+
+int HttpRequest::OnProgress(void* self, long long total, long long now, long long, long long) {
+  auto* request = static_cast<HttpRequest*>(self);
+  if (total > 0) {
+    const double f = static_cast<double>(now) / static_cast<double>(total);
+    request->progress_ = static_cast<float>(f > 1 ? 1 : f);
+  }
+  return 0;
+}
+
+bool HttpRequest::Poll() {
+  if (done_ || !multi_) return done_;
+  int running = 0;
+  curl_multi_perform(static_cast<CURLM*>(multi_), &running);
+  int queued = 0;
+  while (CURLMsg* msg = curl_multi_info_read(static_cast<CURLM*>(multi_), &queued)) {
+    if (msg->msg == CURLMSG_DONE && msg->easy_handle == easy_) {
+      Finish(msg->data.result);
+      break;
+    }
+  }
+  return done_;
+}
+
+void HttpRequest::Finish(int curlCode) {
+  CURL* easy = static_cast<CURL*>(easy_);
+  char* effective = nullptr;
+  if (curl_easy_getinfo(easy, CURLINFO_EFFECTIVE_URL, &effective) == CURLE_OK && effective)
+    effectiveUrl_ = effective;
+  curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status_);
+  if (curlCode != CURLE_OK) {
+    error_ = errorBuffer_[0] ? errorBuffer_ : curl_easy_strerror(static_cast<CURLcode>(curlCode));
+  } else if (IsHttp(effectiveUrl_) && (status_ < 200 || status_ >= 300)) {
+    error_ = "HTTP error " + std::to_string(status_);
+  }
+  if (error_.empty()) progress_ = 1;
+  done_ = true;
+  Release();
+}
+
+void HttpRequest::Abort() {
+  if (done_) return;
+  Release();
+  done_ = true;
+  error_ = "aborted";
+}
+
+}  // namespace Platform
