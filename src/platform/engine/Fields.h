@@ -14,6 +14,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "platform/engine/GameObject.h"
@@ -43,6 +44,9 @@ struct AssetSlot {
   std::function<void(std::shared_ptr<void>)> set;
   std::function<std::string()> getName;
 };
+
+// "Platform::Image" -> "Image": the class name without its namespaces.
+std::string ReadableTypeName(const char* mangled);
 
 class FieldVisitor {
  public:
@@ -103,8 +107,12 @@ class FieldVisitor {
  private:
   template <class T>
   static std::string_view TypeOf() {
-    if constexpr (std::is_same_v<T, GameObject>) return "GameObject";
-    else return "Component";
+    if constexpr (std::is_same_v<T, GameObject>) {
+      return "GameObject";
+    } else {
+      static const std::string name = ReadableTypeName(typeid(T).name());
+      return name;
+    }
   }
   template <class T>
   static bool Resolve(GameObject* o, Ptr<T>& p) {

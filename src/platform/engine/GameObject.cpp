@@ -34,9 +34,10 @@ GameObject* GameObject::Create(std::string name, GameObject* parent) {
 GameObject* GameObject::StagingArea() {
   static Ptr<GameObject> staging;
   if (!staging) {
+    // A root of the active scene, so that a tree moved out of it to the root level lands in
+    // the active scene; a scene load deletes it, and it is made again when next needed.
     GameObject* o = Create("[Staging]");
     o->SetActive(false);
-    DontDestroyOnLoad(o);
     staging = o;
   }
   return staging.Get();

@@ -1,0 +1,66 @@
+#include "app/Boot.h"
+
+#include <exception>
+
+#include "app/Registration.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/Diagnostics.h"
+#include "platform/engine/Time.h"
+#include "platform/resources/Resources.h"
+#include "platform/system/AppInfo.h"
+#include "platform/system/Clock.h"
+#include "platform/system/Log.h"
+#include "platform/system/PlayerPrefs.h"
+#include "platform/system/Random.h"
+#include "platform/ui/Font.h"
+
+namespace App {
+
+using namespace Platform;
+
+bool Boot(const Options& options, bool headless, std::string& error) {
+  Diagnostics::SetHandler([](Diagnostics::Level level, const std::string& message) {
+    switch (level) {
+      case Diagnostics::Level::Info: Log::Info(message); break;
+      case Diagnostics::Level::Warning: Log::Warn(message); break;
+      case Diagnostics::Level::Error: Log::Error(message); break;
+    }
+  });
+  try {
+    const std::filesystem::path content =
+        options.contentDir.empty() ? AppInfo::streamingAssetsPath() : std::filesystem::path(options.contentDir);
+    AppInfo::Configure(content / "settings.json", options.dataDir, options.contentDir);
+    const std::filesystem::path data = AppInfo::persistentDataPath();
+    Log::Init(data);
+    PlayerPrefs::Open(data / "prefs.db");
+  } catch (const std::exception& e) {
+    error = e.what();
+    return false;
+  }
+
+  Application::SetHeadless(headless);
+  if (options.seed) Random::InitState(*options.seed);
+  if (options.now) Clock::Set(*options.now);
+  Application::AddSystem(FramePhase::Time, [] { Clock::Tick(Time::unscaledDeltaTime); });
+
+  RegisterAll();
+  Font::SetDefault(Resources::Load<Font>("Fonts/DejaVuSans"));
+  Log::Info("{} {} on {}; data in {}, content in {}", AppInfo::productName(), AppInfo::version(),
+            AppInfo::platformName(), AppInfo::persistentDataPath().string(), AppInfo::streamingAssetsPath().string());
+  return true;
+}
+
+void Shutdown() {
+  try {
+    if (PlayerPrefs::IsOpen()) {
+      PlayerPrefs::Save();
+      PlayerPrefs::Close();
+    }
+  } catch (const std::exception& e) {
+    Log::Error("preferences: {}", e.what());
+  }
+  Log::Shutdown();
+  Diagnostics::SetHandler({});
+}
+
+}  // namespace App

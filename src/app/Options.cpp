@@ -1,0 +1,110 @@
+#include "app/Options.h"
+
+#include <charconv>
+#include <cmath>
+#include <functional>
+#include <map>
+
+namespace App {
+
+namespace {
+
+bool ParseDouble(const std::string& text, double& out) {
+  const char* end = text.data() + text.size();
+  auto [ptr, ec] = std::from_chars(text.data(), end, out);
+  return ec == std::errc() && ptr == end && std::isfinite(out);
+}
+
+bool ParseInt(const std::string& text, int& out) {
+  const char* end = text.data() + text.size();
+  auto [ptr, ec] = std::from_chars(text.data(), end, out);
+  return ec == std::errc() && ptr == end && !text.empty();
+}
+
+// "yyyy-MM-dd HH:mm:ss" or "yyyy-MM-ddTHH:mm:ss".
+bool ParseNow(std::string text, Platform::DateTime& out) {
+  if (text.size() != 19 || text[4] != '-' || text[7] != '-' || text[13] != ':' || text[16] != ':') return false;
+  if (text[10] == 'T') text[10] = ' ';
+  if (text[10] != ' ') return false;
+  return Platform::DateTime::TryParse(text, out);
+}
+
+// Keeps an error on one line whatever the argument holds.
+std::string Printable(const std::string& text) {
+  std::string out;
+  for (unsigned char c : text) out += (c < 0x20 || c == 0x7F) ? '?' : static_cast<char>(c);
+  return out;
+}
+
+}  // namespace
+
+std::string Usage() {
+  return "usage: bingo [options]\n"
+         "  --help                 show this text\n"
+         "  --headless             run without a window, in simulated time\n"
+         "  --seconds S            simulated seconds to run headless (default 10)\n"
+         "  --seed N               seed of the game's random numbers\n"
+         "  --data-dir DIR         the writable data folder (preferences, logs)\n"
+         "  --content-dir DIR      the read-only data folder (default: data/ beside the program)\n"
+         "  --now TIME             set the local clock: \"yyyy-MM-dd HH:mm:ss\" or yyyy-MM-ddTHH:mm:ss\n"
+         "  --screenshot FILE      headless: write the last frame as PNG\n"
+         "  --screenshot-dir DIR   headless: write a PNG every --screenshot-every seconds\n"
+         "  --screenshot-every S   the interval for --screenshot-dir\n";
+}
+
+ParseResult ParseOptions(const std::vector<std::string>& args) {
+  ParseResult result;
+  Options& o = result.options;
+  auto fail = [&](std::string message) {
+    result.error = "bingo: " + std::move(message) + " (see --help)";
+    return result;
+  };
+
+  using Setter = std::function<bool(const std::string&)>;
+  const std::map<std::string, std::pair<Setter, const char*>> valued{
+      {"--seconds", {[&](const std::string& v) { double s; return ParseDouble(v, s) && s > 0 && (o.seconds = s, true); },
+                     "a positive number of seconds"}},
+      {"--seed", {[&](const std::string& v) { int n; return ParseInt(v, n) && (o.seed = n, true); }, "an integer"}},
+      {"--data-dir", {[&](const std::string& v) { o.dataDir = v; return !v.empty(); }, "a folder"}},
+      {"--content-dir", {[&](const std::string& v) { o.contentDir = v; return !v.empty(); }, "a folder"}},
+      {"--now", {[&](const std::string& v) { Platform::DateTime t; return ParseNow(v, t) && (o.now = t, true); },
+                 "a time as \"yyyy-MM-dd HH:mm:ss\" or yyyy-MM-ddTHH:mm:ss"}},
+      {"--screenshot", {[&](const std::string& v) { o.screenshot = v; return !v.empty(); }, "a file name"}},
+      {"--screenshot-dir", {[&](const std::string& v) { o.screenshotDir = v; return !v.empty(); }, "a folder"}},
+      {"--screenshot-every",
+       {[&](const std::string& v) { return ParseDouble(v, o.screenshotEvery) && o.screenshotEvery > 0; },
+        "a positive number of seconds"}},
+  };
+
+  for (size_t i = 0; i < args.size(); ++i) {
+    std::string name = args[i], value;
+    bool inlineValue = false;
+    if (const size_t eq = name.find('='); name.starts_with("--") && eq != std::string::npos) {
+      value = name.substr(eq + 1);
+      name = name.substr(0, eq);
+      inlineValue = true;
+    }
+    if (name == "--help" || name == "-h") {
+      if (inlineValue) return fail(Printable(name) + " takes no value");
+      o.help = true;
+      continue;
+    }
+    if (name == "--headless") {
+      if (inlineValue) return fail(Printable(name) + " takes no value");
+      o.headless = true;
+      continue;
+    }
+    auto it = valued.find(name);
+    if (it == valued.end()) return fail("unknown option '" + Printable(args[i]) + "'");
+    if (!inlineValue) {
+      if (i + 1 >= args.size()) return fail(name + " needs " + it->second.second);
+      value = args[++i];
+    }
+    if (!it->second.first(value)) return fail(name + " needs " + it->second.second + ", got '" + Printable(value) + "'");
+  }
+  if (!o.screenshotDir.empty() && o.screenshotEvery <= 0) return fail("--screenshot-dir needs --screenshot-every S");
+  if (o.screenshotEvery > 0 && o.screenshotDir.empty()) return fail("--screenshot-every needs --screenshot-dir DIR");
+  return result;
+}
+
+}  // namespace App

@@ -1,0 +1,38 @@
+// The command line of the bingo program.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/system/DateTime.h"
+
+namespace App {
+
+struct Options {
+  bool help = false;
+  bool headless = false;
+  std::optional<double> seconds;  // simulated seconds headless (10 when not given)
+  std::optional<int> seed;
+  std::string dataDir;
+  std::string contentDir;
+  std::optional<Platform::DateTime> now;
+  std::string screenshot;
+  std::string screenshotDir;
+  double screenshotEvery = 0;
+};
+
+struct ParseResult {
+  Options options;
+  std::string error;  // one line; empty when the command line is good
+  bool ok() const { return error.empty(); }
+};
+
+// `args` without the program name. Accepts "--name value" and "--name=value".
+ParseResult ParseOptions(const std::vector<std::string>& args);
+std::string Usage();
+
+// The exit code for a bad command line.
+constexpr int kBadOptions = 2;
+
+}  // namespace App

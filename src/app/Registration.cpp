@@ -1,0 +1,78 @@
+#include "app/Registration.h"
+
+#include <span>
+
+#include "app/DemoScreen.h"
+#include "platform/anim/Animator.h"
+#include "platform/anim/AnimatorController.h"
+#include "platform/resources/Resources.h"
+#include "platform/templates/ComponentRegistry.h"
+#include "platform/templates/LayoutTemplate.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Font.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/LayoutGroup.h"
+#include "platform/ui/ParticleSystem.h"
+#include "platform/ui/RectMask2D.h"
+#include "platform/ui/ScratchSurface.h"
+#include "platform/ui/ScrollRect.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Sprite.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/Toggle.h"
+
+namespace App {
+
+using Platform::ComponentRegistry;
+
+void RegisterComponents() {
+  ComponentRegistry::Register<Platform::Canvas>("Canvas");
+  ComponentRegistry::Register<Platform::GraphicRaycaster>("GraphicRaycaster");
+  ComponentRegistry::Register<Platform::CanvasGroup>("CanvasGroup");
+  ComponentRegistry::Register<Platform::Image>("Image");
+  ComponentRegistry::Register<Platform::Text>("Text");
+  ComponentRegistry::Register<Platform::Button>("Button");
+  ComponentRegistry::Register<Platform::Toggle>("Toggle");
+  ComponentRegistry::Register<Platform::ToggleGroup>("ToggleGroup");
+  ComponentRegistry::Register<Platform::Slider>("Slider");
+  ComponentRegistry::Register<Platform::HorizontalLayoutGroup>("HorizontalLayoutGroup");
+  ComponentRegistry::Register<Platform::VerticalLayoutGroup>("VerticalLayoutGroup");
+  ComponentRegistry::Register<Platform::LayoutElement>("LayoutElement");
+  ComponentRegistry::Register<Platform::ScrollRect>("ScrollRect");
+  ComponentRegistry::Register<Platform::InputField>("InputField");
+  ComponentRegistry::Register<Platform::RectMask2D>("RectMask2D");
+  ComponentRegistry::Register<Platform::ParticleSystem>("ParticleSystem");
+  ComponentRegistry::Register<Platform::ScratchSurface>("ScratchSurface");
+  ComponentRegistry::Register<Platform::Animator>("Animator");
+  ComponentRegistry::Register<DemoScreen>("DemoScreen");
+}
+
+void RegisterLoaders() {
+  using Platform::AssetBytes;
+  const std::vector<std::string> images{".png", ".jpg", ".jpeg"};
+  Platform::Resources::RegisterLoader(
+      "Sprite",
+      [](const AssetBytes& bytes, const std::string& name) -> std::shared_ptr<void> {
+        return Platform::Sprite::LoadBytes(std::span<const uint8_t>(bytes), name);
+      },
+      images);
+  Platform::Resources::RegisterLoader(
+      "Texture2D",
+      [](const AssetBytes& bytes, const std::string& name) -> std::shared_ptr<void> {
+        return Platform::Texture2D::LoadBytes(std::span<const uint8_t>(bytes), name);
+      },
+      images);
+  Platform::Resources::RegisterLoader(
+      "Font",
+      [](const AssetBytes& bytes, const std::string& name) -> std::shared_ptr<void> {
+        return Platform::Font::LoadBytes(std::span<const uint8_t>(bytes), name);
+      },
+      {".ttf", ".otf"});
+  Platform::Resources::RegisterLoader("AnimatorController", Platform::LoadAnimatorController, {".json"});
+  Platform::LayoutTemplate::RegisterLoader();
+}
+
+}  // namespace App

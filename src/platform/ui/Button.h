@@ -1,0 +1,17 @@
+// A clickable control: onClick listeners run when a press is released over it.
+#pragma once
+
+#include "platform/ui/Selectable.h"
+#include "platform/ui/UIEvent.h"
+
+namespace Platform {
+
+class Button : public Selectable, public IPointerClickHandler {
+ public:
+  std::string_view TypeName() const override { return "Button"; }
+
+  UIEvent<> onClick;
+  void OnPointerClick(PointerEventData& e) override;
+};
+
+}  // namespace Platform

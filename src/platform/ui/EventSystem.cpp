@@ -1,0 +1,249 @@
+#include "platform/ui/EventSystem.h"
+
+#include <deque>
+#include <map>
+#include <variant>
+#include <vector>
+
+#include "platform/engine/Application.h"
+#include "platform/engine/Behaviour.h"
+#include "platform/engine/GameObject.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/Input.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/PointerEvents.h"
+#include "platform/ui/UISystems.h"
+#include "platform/ui/UITree.h"
+
+namespace Platform {
+
+float EventSystem::dragThreshold = 10;
+
+namespace {
+
+struct PointerEvent {
+  enum Kind { Down, Move, Up } kind;
+  Vector2 point;
+  int id;
+};
+struct TextEvent {
+  std::string text;
+};
+using QueuedEvent = std::variant<PointerEvent, TextEvent, Key>;
+
+struct Pointer {
+  PointerEventData data;
+  bool down = false;
+};
+
+struct EventState {
+  std::map<int, Pointer> pointers;
+  std::deque<QueuedEvent> queue;
+  Ptr<GameObject> selected;
+  std::vector<UIDrawItem> items;
+};
+
+EventState& S() {
+  static EventState s;
+  return s;
+}
+
+// The nearest active, enabled behaviour implementing I, from `from` up the hierarchy.
+template <class I>
+I* FindHandler(GameObject* from, GameObject** owner = nullptr) {
+  for (GameObject* o = from; o; o = o->parent()) {
+    if (!o->activeInHierarchy()) continue;
+    for (auto& c : o->components()) {
+      auto* b = dynamic_cast<Behaviour*>(c.get());
+      if (!b || !b->enabled() || b->IsDestroyPending()) continue;
+      if (auto* h = dynamic_cast<I*>(b)) {
+        if (owner) *owner = o;
+        return h;
+      }
+    }
+  }
+  return nullptr;
+}
+
+template <class I>
+I* HandlerOn(GameObject* o) {
+  if (!o || !o->activeInHierarchy()) return nullptr;
+  for (auto& c : o->components()) {
+    auto* b = dynamic_cast<Behaviour*>(c.get());
+    if (b && b->enabled() && !b->IsDestroyPending())
+      if (auto* h = dynamic_cast<I*>(b)) return h;
+  }
+  return nullptr;
+}
+
+GameObject* HitAt(Vector2 p) {
+  Graphic* g = EventSystem::RaycastTop(p);
+  return g ? g->gameObject() : nullptr;
+}
+
+void Select(GameObject* object) {
+  auto& s = S();
+  if (s.selected.Get() == object) return;
+  GameObject* old = s.selected.Get();
+  s.selected = object;
+  if (auto* h = HandlerOn<ISelectHandler>(old)) h->OnDeselect();
+  if (auto* h = HandlerOn<ISelectHandler>(object)) h->OnSelect();
+}
+
+}  // namespace
+
+Graphic* EventSystem::RaycastTop(Vector2 p) {
+  auto& items = S().items;
+  UITree::Collect(items);
+  for (auto it = items.rbegin(); it != items.rend(); ++it) {
+    if (!it->graphic->raycastTarget || !it->blocksRaycasts) continue;
+    if (!UITree::Contains(*it, p)) continue;
+    if (!it->graphic->RaycastLocal(it->world.Inverse().Apply(p))) continue;
+    return it->graphic;
+  }
+  return nullptr;
+}
+
+void EventSystem::PointerDown(Vector2 p, int id) {
+  UISystems::Ensure();
+  Pointer& ptr = S().pointers[id];
+  if (ptr.down) PointerUp(ptr.data.position, id);
+  Pointer& pointer = S().pointers[id];
+  pointer = Pointer{};
+  pointer.down = true;
+  PointerEventData& e = pointer.data;
+  e.pointerId = id;
+  e.position = e.pressPosition = p;
+  GameObject* hit = HitAt(p);
+  e.hit = hit;
+
+  // A press elsewhere deselects; a press on a selectable object selects it.
+  GameObject* selectOwner = nullptr;
+  FindHandler<ISelectHandler>(hit, &selectOwner);
+  Select(selectOwner);
+
+  GameObject* pressOwner = nullptr;
+  if (auto* h = FindHandler<IPointerDownHandler>(hit, &pressOwner)) h->OnPointerDown(e);
+  if (!pressOwner) FindHandler<IPointerClickHandler>(hit, &pressOwner);
+  e.pointerPress = pressOwner;
+  e.eligibleForClick = pressOwner != nullptr;
+  GameObject* dragOwner = nullptr;
+  FindHandler<IDragHandler>(hit, &dragOwner);
+  e.pointerDrag = dragOwner;
+}
+
+void EventSystem::PointerMove(Vector2 p, int id) {
+  auto it = S().pointers.find(id);
+  if (it == S().pointers.end() || !it->second.down) return;
+  PointerEventData& e = it->second.data;
+  e.delta = p - e.position;
+  e.position = p;
+  if (!e.dragging && e.pointerDrag && Vector2::Distance(p, e.pressPosition) >= dragThreshold) {
+    e.dragging = true;
+    if (auto* h = HandlerOn<IBeginDragHandler>(e.pointerDrag.Get())) h->OnBeginDrag(e);
+    // A drag taken by another object cancels the press.
+    if (e.pointerPress && e.pointerPress.Get() != e.pointerDrag.Get()) {
+      if (auto* h = HandlerOn<IPointerUpHandler>(e.pointerPress.Get())) h->OnPointerUp(e);
+      e.pointerPress = nullptr;
+      e.eligibleForClick = false;
+    }
+  }
+  if (e.dragging)
+    if (auto* h = HandlerOn<IDragHandler>(e.pointerDrag.Get())) h->OnDrag(e);
+}
+
+void EventSystem::PointerUp(Vector2 p, int id) {
+  auto it = S().pointers.find(id);
+  if (it == S().pointers.end() || !it->second.down) return;
+  if (p != it->second.data.position) PointerMove(p, id);
+  it = S().pointers.find(id);
+  PointerEventData e = it->second.data;
+  S().pointers.erase(it);
+  e.position = p;
+  GameObject* hit = HitAt(p);
+  e.hit = hit;
+  if (auto* h = HandlerOn<IPointerUpHandler>(e.pointerPress.Get())) h->OnPointerUp(e);
+  GameObject* clickOwner = nullptr;
+  FindHandler<IPointerClickHandler>(hit, &clickOwner);
+  if (e.eligibleForClick && clickOwner && clickOwner == e.pointerPress.Get())
+    if (auto* h = HandlerOn<IPointerClickHandler>(clickOwner)) h->OnPointerClick(e);
+  if (e.dragging)
+    if (auto* h = HandlerOn<IEndDragHandler>(e.pointerDrag.Get())) h->OnEndDrag(e);
+}
+
+void EventSystem::TextInput(std::string_view utf8) {
+  if (auto* field = HandlerOn<InputField>(S().selected.Get()); field && field->isFocused()) field->AppendText(utf8);
+}
+
+void EventSystem::KeyDown(Key key) {
+  if (key == Key::Escape) {
+    Input::NotifyBack();
+    return;
+  }
+  auto* field = HandlerOn<InputField>(S().selected.Get());
+  if (!field || !field->isFocused()) return;
+  if (key == Key::Backspace) field->Backspace();
+  if (key == Key::Return) field->DeactivateInputField();
+}
+
+void EventSystem::QueuePointerDown(Vector2 p, int id) {
+  UISystems::Ensure();
+  S().queue.push_back(PointerEvent{PointerEvent::Down, p, id});
+}
+void EventSystem::QueuePointerMove(Vector2 p, int id) {
+  UISystems::Ensure();
+  // Consecutive moves of one pointer collapse into the last.
+  auto& q = S().queue;
+  if (!q.empty())
+    if (auto* last = std::get_if<PointerEvent>(&q.back()); last && last->kind == PointerEvent::Move && last->id == id) {
+      last->point = p;
+      return;
+    }
+  q.push_back(PointerEvent{PointerEvent::Move, p, id});
+}
+void EventSystem::QueuePointerUp(Vector2 p, int id) {
+  UISystems::Ensure();
+  S().queue.push_back(PointerEvent{PointerEvent::Up, p, id});
+}
+void EventSystem::QueueText(std::string text) {
+  UISystems::Ensure();
+  S().queue.push_back(TextEvent{std::move(text)});
+}
+void EventSystem::QueueKey(Key key) {
+  UISystems::Ensure();
+  S().queue.push_back(key);
+}
+
+void EventSystem::ProcessQueue() {
+  auto events = std::move(S().queue);
+  S().queue.clear();
+  for (auto& ev : events) {
+    if (auto* p = std::get_if<PointerEvent>(&ev)) {
+      if (p->kind == PointerEvent::Down) PointerDown(p->point, p->id);
+      else if (p->kind == PointerEvent::Move) PointerMove(p->point, p->id);
+      else PointerUp(p->point, p->id);
+    } else if (auto* t = std::get_if<TextEvent>(&ev)) {
+      TextInput(t->text);
+    } else {
+      KeyDown(std::get<Key>(ev));
+    }
+  }
+}
+
+GameObject* EventSystem::selected() { return S().selected.Get(); }
+void EventSystem::SetSelected(GameObject* object) { Select(object); }
+
+bool EventSystem::wantsTextInput() {
+  auto* field = HandlerOn<InputField>(S().selected.Get());
+  return field && field->isFocused();
+}
+
+void EventSystem::Reset() {
+  auto& s = S();
+  s.pointers.clear();
+  s.queue.clear();
+  s.selected = nullptr;
+  s.items.clear();
+}
+
+}  // namespace Platform

@@ -1,0 +1,117 @@
+#include "platform/ui/Sprite.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include "platform/engine/Diagnostics.h"
+
+namespace Platform {
+
+namespace RenderContext {
+namespace {
+uint64_t g_generation = 1;
+}
+uint64_t Generation() { return g_generation; }
+void BumpGeneration() { ++g_generation; }
+}  // namespace RenderContext
+
+namespace {
+
+SDL_Surface* ToRgba(SDL_Surface* s) {
+  if (!s || s->format->format == SDL_PIXELFORMAT_RGBA32) return s;
+  SDL_Surface* converted = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
+  SDL_FreeSurface(s);
+  return converted;
+}
+
+std::string NameFromPath(const std::string& path) {
+  const size_t slash = path.find_last_of('/');
+  std::string base = slash == std::string::npos ? path : path.substr(slash + 1);
+  const size_t dot = base.find_last_of('.');
+  return dot == std::string::npos ? base : base.substr(0, dot);
+}
+
+}  // namespace
+
+Texture2D::Texture2D(SDL_Surface* surface, std::string name) : surface_(ToRgba(surface)), name_(std::move(name)) {}
+
+Texture2D::~Texture2D() {
+  if (texture_ && textureGeneration_ == RenderContext::Generation()) SDL_DestroyTexture(texture_);
+  if (surface_) SDL_FreeSurface(surface_);
+}
+
+std::shared_ptr<Texture2D> Texture2D::LoadFile(const std::string& path, std::string name) {
+  SDL_Surface* s = IMG_Load(path.c_str());
+  if (!s) {
+    Diagnostics::Error("Cannot load image '" + path + "': " + IMG_GetError());
+    return nullptr;
+  }
+  return std::make_shared<Texture2D>(s, name.empty() ? NameFromPath(path) : std::move(name));
+}
+
+std::shared_ptr<Texture2D> Texture2D::LoadBytes(std::span<const uint8_t> bytes, std::string name) {
+  SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+  SDL_Surface* s = rw ? IMG_Load_RW(rw, 1) : nullptr;
+  if (!s) {
+    Diagnostics::Error("Cannot decode image '" + name + "': " + IMG_GetError());
+    return nullptr;
+  }
+  return std::make_shared<Texture2D>(s, std::move(name));
+}
+
+std::shared_ptr<Texture2D> Texture2D::Solid(int width, int height, Color c, std::string name) {
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+  auto byte = [](float v) { return static_cast<Uint8>(Clamp01(v) * 255.f + 0.5f); };
+  SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, byte(c.r), byte(c.g), byte(c.b), byte(c.a)));
+  return std::make_shared<Texture2D>(s, std::move(name));
+}
+
+int Texture2D::width() const { return surface_ ? surface_->w : 0; }
+int Texture2D::height() const { return surface_ ? surface_->h : 0; }
+
+Color Texture2D::GetPixel(int x, int y) const {
+  if (!surface_ || x < 0 || y < 0 || x >= surface_->w || y >= surface_->h) return Color::Clear();
+  const auto* p = static_cast<const Uint8*>(surface_->pixels) + y * surface_->pitch + x * 4;
+  return {p[0] / 255.f, p[1] / 255.f, p[2] / 255.f, p[3] / 255.f};
+}
+
+SDL_Texture* Texture2D::GetTexture(SDL_Renderer* renderer) const {
+  if (!surface_ || !renderer) return nullptr;
+  const uint64_t gen = RenderContext::Generation();
+  if (texture_ && textureGeneration_ == gen && textureRenderer_ == renderer && textureVersion_ == version_)
+    return texture_;
+  if (texture_ && textureGeneration_ == gen) SDL_DestroyTexture(texture_);
+  texture_ = SDL_CreateTextureFromSurface(renderer, surface_);
+  if (!texture_) {
+    Diagnostics::Error("Cannot make a texture of '" + name_ + "': " + SDL_GetError());
+    return nullptr;
+  }
+  SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_BLEND);
+  textureRenderer_ = renderer;
+  textureGeneration_ = gen;
+  textureVersion_ = version_;
+  return texture_;
+}
+
+Sprite::Sprite(std::shared_ptr<Texture2D> texture, Rect rect, SpriteBorder border, std::string name)
+    : texture_(std::move(texture)), rect_(rect), border_(border), name_(std::move(name)) {}
+
+std::shared_ptr<Sprite> Sprite::FromTexture(std::shared_ptr<Texture2D> texture, std::string name,
+                                            SpriteBorder border) {
+  if (!texture) return nullptr;
+  const Rect r{0, 0, static_cast<float>(texture->width()), static_cast<float>(texture->height())};
+  if (name.empty()) name = texture->name();
+  return std::make_shared<Sprite>(std::move(texture), r, border, std::move(name));
+}
+
+std::shared_ptr<Sprite> Sprite::LoadFile(const std::string& path, std::string name, SpriteBorder border) {
+  auto t = Texture2D::LoadFile(path, name);
+  return t ? FromTexture(t, t->name(), border) : nullptr;
+}
+
+std::shared_ptr<Sprite> Sprite::LoadBytes(std::span<const uint8_t> bytes, std::string name, SpriteBorder border) {
+  auto t = Texture2D::LoadBytes(bytes, name);
+  return t ? FromTexture(t, std::move(name), border) : nullptr;
+}
+
+}  // namespace Platform

@@ -1,0 +1,98 @@
+// Image assets: a texture (pixels kept in memory, uploaded to the renderer on first use) and
+// sprites that are rectangles of a texture (a whole image, or a cell of an atlas).
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "platform/engine/Math.h"
+
+struct SDL_Surface;
+struct SDL_Texture;
+struct SDL_Renderer;
+
+namespace Platform {
+
+class Texture2D {
+ public:
+  static constexpr std::string_view AssetType = "Texture2D";
+
+  // Takes ownership of the surface; it is converted to RGBA32 if it is in another format.
+  Texture2D(SDL_Surface* surface, std::string name);
+  ~Texture2D();
+  Texture2D(const Texture2D&) = delete;
+  Texture2D& operator=(const Texture2D&) = delete;
+
+  // Decodes PNG (or any format SDL2_image reads); null with a diagnostic on failure.
+  static std::shared_ptr<Texture2D> LoadFile(const std::string& path, std::string name = {});
+  static std::shared_ptr<Texture2D> LoadBytes(std::span<const uint8_t> bytes, std::string name);
+  // A width x height texture of one colour (tests, placeholders).
+  static std::shared_ptr<Texture2D> Solid(int width, int height, Color color, std::string name = "solid");
+
+  const std::string& name() const { return name_; }
+  int width() const;
+  int height() const;
+  SDL_Surface* surface() const { return surface_; }
+  // Pixel at (x, y), y down from the top row.
+  Color GetPixel(int x, int y) const;
+  // Call after changing the surface's pixels so the renderer uploads them again.
+  void MarkChanged() { ++version_; }
+
+  // The renderer's copy of the pixels, made on first use and after MarkChanged.
+  SDL_Texture* GetTexture(SDL_Renderer* renderer) const;
+
+ private:
+  SDL_Surface* surface_;
+  std::string name_;
+  uint64_t version_ = 1;
+  mutable SDL_Texture* texture_ = nullptr;
+  mutable SDL_Renderer* textureRenderer_ = nullptr;
+  mutable uint64_t textureGeneration_ = 0;
+  mutable uint64_t textureVersion_ = 0;
+};
+
+// Edges kept unscaled by 9-slicing, in texture pixels.
+struct SpriteBorder {
+  float left = 0, bottom = 0, right = 0, top = 0;
+  bool IsZero() const { return left == 0 && bottom == 0 && right == 0 && top == 0; }
+};
+
+class Sprite {
+ public:
+  static constexpr std::string_view AssetType = "Sprite";
+
+  // `rect` is in texture pixels, x right and y down from the top-left corner of the texture.
+  Sprite(std::shared_ptr<Texture2D> texture, Rect rect, SpriteBorder border, std::string name);
+
+  // The whole image as one sprite.
+  static std::shared_ptr<Sprite> FromTexture(std::shared_ptr<Texture2D> texture, std::string name = {},
+                                             SpriteBorder border = {});
+  static std::shared_ptr<Sprite> LoadFile(const std::string& path, std::string name = {}, SpriteBorder border = {});
+  static std::shared_ptr<Sprite> LoadBytes(std::span<const uint8_t> bytes, std::string name,
+                                           SpriteBorder border = {});
+
+  const std::string& name() const { return name_; }
+  const std::shared_ptr<Texture2D>& texture() const { return texture_; }
+  const Rect& rect() const { return rect_; }
+  const SpriteBorder& border() const { return border_; }
+  void SetBorder(SpriteBorder b) { border_ = b; }
+  // Size in canvas units (one texture pixel is one unit).
+  Vector2 size() const { return rect_.size(); }
+
+ private:
+  std::shared_ptr<Texture2D> texture_;
+  Rect rect_;
+  SpriteBorder border_;
+  std::string name_;
+};
+
+namespace RenderContext {
+// Bumped whenever the renderer is replaced, so that textures of the old one are remade.
+uint64_t Generation();
+void BumpGeneration();
+}  // namespace RenderContext
+
+}  // namespace Platform

@@ -1,0 +1,69 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "app/Options.h"
+#include "app/Program.h"
+
+using App::ParseOptions;
+
+TEST(Options, ReadsEveryOption) {
+  auto r = ParseOptions({"--headless", "--seconds", "2.5", "--seed=42", "--data-dir", "/tmp/d", "--content-dir=/tmp/c",
+                         "--now", "2024-03-07 13:05:09", "--screenshot", "a.png", "--screenshot-dir", "shots",
+                         "--screenshot-every", "0.5"});
+  ASSERT_TRUE(r.ok()) << r.error;
+  const App::Options& o = r.options;
+  EXPECT_TRUE(o.headless);
+  EXPECT_EQ(o.seconds, 2.5);
+  EXPECT_EQ(o.seed, 42);
+  EXPECT_EQ(o.dataDir, "/tmp/d");
+  EXPECT_EQ(o.contentDir, "/tmp/c");
+  EXPECT_EQ(o.now, Platform::DateTime(2024, 3, 7, 13, 5, 9));
+  EXPECT_EQ(o.screenshot, "a.png");
+  EXPECT_EQ(o.screenshotDir, "shots");
+  EXPECT_EQ(o.screenshotEvery, 0.5);
+
+  EXPECT_EQ(ParseOptions({"--now=2024-03-07T13:05:09"}).options.now, Platform::DateTime(2024, 3, 7, 13, 5, 9));
+  EXPECT_TRUE(ParseOptions({"--help"}).options.help);
+  EXPECT_FALSE(ParseOptions({}).options.seconds) << "the default is left to the program";
+}
+
+TEST(Options, BadCommandLinesGetOneLineAndExitCodeTwo) {
+  const std::vector<std::vector<std::string>> cases{
+      {"--bogus"},
+      {"--seconds"},
+      {"--seconds", "ten"},
+      {"--seconds", "-1"},
+      {"--seconds", "nan"},
+      {"--seed", "1.5"},
+      {"--seed", "99999999999"},
+      {"--now", "2024-02-30 10:00:00"},
+      {"--now", "yesterday"},
+      {"--now", "2024-03-07"},
+      {"--now", "3/7/2024 1:05:09 PM"},
+      {"--data-dir="},
+      {"--headless=yes"},
+      {"--screenshot-dir", "shots"},
+      {"--screenshot-every", "1"},
+      {"--seed", "1\n2"},
+      {"stray"},
+  };
+  for (const auto& args : cases) {
+    std::ostringstream out, err;
+    EXPECT_EQ(App::Run(args, out, err), App::kBadOptions) << args[0];
+    const std::string text = err.str();
+    ASSERT_FALSE(text.empty()) << args[0];
+    EXPECT_EQ(text.find('\n'), text.size() - 1) << "one line: " << text;
+    EXPECT_EQ(text.rfind("bingo: ", 0), 0u) << text;
+    EXPECT_TRUE(out.str().empty());
+  }
+}
+
+TEST(Options, HelpListsTheOptions) {
+  std::ostringstream out, err;
+  EXPECT_EQ(App::Run({"--help"}, out, err), 0);
+  for (const char* name : {"--headless", "--seconds", "--seed", "--data-dir", "--content-dir", "--now", "--screenshot",
+                           "--screenshot-dir", "--screenshot-every"})
+    EXPECT_NE(out.str().find(name), std::string::npos) << name;
+  EXPECT_TRUE(err.str().empty());
+}
