@@ -303,3 +303,14 @@ TEST_F(Tweens, PunchAndShakeReturnToTheStart) {
   EXPECT_EQ(t.localScale, (Vector2{1, 1}));
   EXPECT_EQ(t.anchoredPosition, (Vector2{50, 50}));
 }
+
+TEST_F(Tweens, CompletingAnEndlessTweenEndsItsCurrentLoop) {
+  int completes = 0;
+  auto t = Linear(4, 1).SetLoops(-1, LoopType::Yoyo).OnComplete([&] { ++completes; });
+  Run(5);  // 1.25: on the way back
+  EXPECT_FLOAT_EQ(value, 3);
+  t.Complete();
+  EXPECT_FLOAT_EQ(value, 0) << "the end of a backward loop is the start value";
+  EXPECT_EQ(completes, 1);
+  EXPECT_FALSE(t.IsActive());
+}

@@ -232,8 +232,10 @@ void Animator::FireEvents(double from, double to, bool includeFrom) {
     return;
   }
   const double length = s.Length();
-  const auto firstLoop = static_cast<long>(std::floor(from / length));
+  // A very short looping clip at a high speed fires for its last passes only.
+  constexpr long kMaxPasses = 64;
   const auto lastLoop = static_cast<long>(std::floor(to / length));
+  const auto firstLoop = std::max(static_cast<long>(std::floor(from / length)), lastLoop - kMaxPasses);
   for (long k = firstLoop; k <= lastLoop; ++k)
     for (const ClipEvent& e : clip->events)
       if (inRange(e.time + static_cast<double>(k) * length) && !fire(e)) return;

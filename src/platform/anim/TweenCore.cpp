@@ -121,7 +121,10 @@ void TweenCore::Kill(bool complete) {
   if (killed_) return;
   if (complete && !TargetGone()) {
     if (loops < 0) {
-      Goto((completedLoops_ + 1) * static_cast<double>(LoopDuration()) - kMinDuration / 2);
+      // An endless tween completes at the end of the loop it is in.
+      Goto(position_);
+      if (killed_) return;
+      ApplyAt(1, completedLoops_);
       if (!killed_) Fire(onComplete);
     } else {
       Goto(FullDuration());
