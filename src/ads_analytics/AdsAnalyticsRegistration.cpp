@@ -1,0 +1,16 @@
+#include "ads_analytics/AdsAnalyticsRegistration.h"
+
+#include "ads_analytics/AdjustEventManager.h"
+#include "ads_analytics/FirebaseTackingManager.h"
+#include "ads_analytics/MaxManager.h"
+#include "platform/templates/ComponentRegistry.h"
+
+namespace BINGO {
+
+void RegisterAdsAnalyticsComponents() {
+  Platform::ComponentRegistry::Register<MaxManager>("MaxManager");
+  Platform::ComponentRegistry::Register<AdjustEventManager>("AdjustEventManager");
+  Platform::ComponentRegistry::Register<FirebaseTackingManager>("FirebaseTackingManager");
+}
+
+}  // namespace BINGO
