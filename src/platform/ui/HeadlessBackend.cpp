@@ -28,6 +28,14 @@ HeadlessResult RunHeadless(const HeadlessOptions& o) {
     result.error = "cannot make the offscreen renderer";
     return result;
   }
+  if (!o.screenshot.empty()) {
+    const auto folder = std::filesystem::absolute(o.screenshot).parent_path();
+    if (!std::filesystem::is_directory(folder)) {
+      result.ok = false;
+      result.error = "cannot write the screenshot '" + o.screenshot + "': no folder " + folder.string();
+      return result;
+    }
+  }
   if (!o.screenshotDir.empty() && o.screenshotEvery > 0) {
     std::error_code ec;
     std::filesystem::create_directories(o.screenshotDir, ec);

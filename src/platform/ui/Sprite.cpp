@@ -13,6 +13,17 @@ uint64_t g_generation = 1;
 }
 uint64_t Generation() { return g_generation; }
 void BumpGeneration() { ++g_generation; }
+
+SDL_Texture* Upload(SDL_Renderer* renderer, SDL_Surface* surface) {
+  if (!renderer || !surface) return nullptr;
+  SDL_Surface* argb = surface->format->format == SDL_PIXELFORMAT_ARGB8888
+                          ? surface
+                          : SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+  SDL_Texture* t = argb ? SDL_CreateTextureFromSurface(renderer, argb) : nullptr;
+  if (argb && argb != surface) SDL_FreeSurface(argb);
+  if (t) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+  return t;
+}
 }  // namespace RenderContext
 
 namespace {
@@ -33,10 +44,24 @@ std::string NameFromPath(const std::string& path) {
 
 }  // namespace
 
-Texture2D::Texture2D(SDL_Surface* surface, std::string name) : surface_(ToRgba(surface)), name_(std::move(name)) {}
+namespace {
+bool AllOpaque(const SDL_Surface* s) {
+  if (!s) return false;
+  for (int y = 0; y < s->h; ++y) {
+    const auto* row = static_cast<const Uint8*>(s->pixels) + y * s->pitch;
+    for (int x = 0; x < s->w; ++x)
+      if (row[x * 4 + 3] != 255) return false;
+  }
+  return true;
+}
+}  // namespace
+
+Texture2D::Texture2D(SDL_Surface* surface, std::string name)
+    : surface_(ToRgba(surface)), name_(std::move(name)), opaque_(AllOpaque(surface_)) {}
 
 Texture2D::~Texture2D() {
-  if (texture_ && textureGeneration_ == RenderContext::Generation()) SDL_DestroyTexture(texture_);
+  for (auto& u : uploads_)
+    if (u.texture && u.generation == RenderContext::Generation()) SDL_DestroyTexture(u.texture);
   if (surface_) SDL_FreeSurface(surface_);
 }
 
@@ -75,22 +100,47 @@ Color Texture2D::GetPixel(int x, int y) const {
   return {p[0] / 255.f, p[1] / 255.f, p[2] / 255.f, p[3] / 255.f};
 }
 
-SDL_Texture* Texture2D::GetTexture(SDL_Renderer* renderer) const {
+SDL_Texture* Texture2D::GetTexture(SDL_Renderer* renderer) const { return Get(renderer, 0xFFFFFF); }
+
+SDL_Texture* Texture2D::GetTintedTexture(SDL_Renderer* renderer, uint32_t rgb) const { return Get(renderer, rgb); }
+
+SDL_Texture* Texture2D::Get(SDL_Renderer* renderer, uint32_t rgb) const {
+  constexpr size_t kMaxUploads = 8;
   if (!surface_ || !renderer) return nullptr;
   const uint64_t gen = RenderContext::Generation();
-  if (texture_ && textureGeneration_ == gen && textureRenderer_ == renderer && textureVersion_ == version_)
-    return texture_;
-  if (texture_ && textureGeneration_ == gen) SDL_DestroyTexture(texture_);
-  texture_ = SDL_CreateTextureFromSurface(renderer, surface_);
-  if (!texture_) {
+  Upload* slot = nullptr;
+  for (auto& u : uploads_)
+    if (u.rgb == rgb) slot = &u;
+  if (slot && slot->texture && slot->generation == gen && slot->renderer == renderer && slot->version == version_)
+    return slot->texture;
+  if (!slot) {
+    if (uploads_.size() >= kMaxUploads && rgb != 0xFFFFFF) return nullptr;  // the plain one always fits
+    uploads_.push_back({rgb});
+    slot = &uploads_.back();
+  }
+  if (slot->texture && slot->generation == gen) SDL_DestroyTexture(slot->texture);
+  slot->texture = nullptr;
+  SDL_Surface* source = surface_;
+  if (rgb != 0xFFFFFF) {
+    source = SDL_DuplicateSurface(surface_);
+    if (!source) return nullptr;
+    SDL_Surface* tinted = SDL_CreateRGBSurfaceWithFormat(0, surface_->w, surface_->h, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_SetSurfaceColorMod(source, (rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
+    SDL_SetSurfaceBlendMode(source, SDL_BLENDMODE_NONE);
+    SDL_BlitSurface(source, nullptr, tinted, nullptr);
+    SDL_FreeSurface(source);
+    source = tinted;
+  }
+  slot->texture = RenderContext::Upload(renderer, source);
+  if (source != surface_) SDL_FreeSurface(source);
+  if (!slot->texture) {
     Diagnostics::Error("Cannot make a texture of '" + name_ + "': " + SDL_GetError());
     return nullptr;
   }
-  SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_BLEND);
-  textureRenderer_ = renderer;
-  textureGeneration_ = gen;
-  textureVersion_ = version_;
-  return texture_;
+  slot->renderer = renderer;
+  slot->generation = gen;
+  slot->version = version_;
+  return slot->texture;
 }
 
 Sprite::Sprite(std::shared_ptr<Texture2D> texture, Rect rect, SpriteBorder border, std::string name)

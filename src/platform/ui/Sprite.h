@@ -7,6 +7,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/engine/Math.h"
 
@@ -41,17 +42,29 @@ class Texture2D {
   // Call after changing the surface's pixels so the renderer uploads them again.
   void MarkChanged() { ++version_; }
 
-  // The renderer's copy of the pixels, made on first use and after MarkChanged.
+  // Every pixel has full alpha (drawn without blending when nothing else is translucent).
+  bool opaque() const { return opaque_; }
+
+  // The renderer's copy of the pixels, made on first use and after MarkChanged. With a tint
+  // other than white, a copy with the colour multiplied in (a few tints are kept), so that
+  // drawing needs no per-pixel colour modulation; null when too many tints are in use.
   SDL_Texture* GetTexture(SDL_Renderer* renderer) const;
+  SDL_Texture* GetTintedTexture(SDL_Renderer* renderer, uint32_t rgb) const;
 
  private:
+  struct Upload {
+    uint32_t rgb = 0xFFFFFF;
+    SDL_Texture* texture = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    uint64_t generation = 0;
+    uint64_t version = 0;
+  };
+  SDL_Texture* Get(SDL_Renderer* renderer, uint32_t rgb) const;
   SDL_Surface* surface_;
   std::string name_;
   uint64_t version_ = 1;
-  mutable SDL_Texture* texture_ = nullptr;
-  mutable SDL_Renderer* textureRenderer_ = nullptr;
-  mutable uint64_t textureGeneration_ = 0;
-  mutable uint64_t textureVersion_ = 0;
+  bool opaque_ = false;
+  mutable std::vector<Upload> uploads_;  // the first is the untinted one
 };
 
 // Edges kept unscaled by 9-slicing, in texture pixels.
@@ -93,6 +106,8 @@ namespace RenderContext {
 // Bumped whenever the renderer is replaced, so that textures of the old one are remade.
 uint64_t Generation();
 void BumpGeneration();
+// A texture of the surface's pixels in the format the software blitters handle fastest.
+SDL_Texture* Upload(SDL_Renderer* renderer, SDL_Surface* surface);
 }  // namespace RenderContext
 
 }  // namespace Platform

@@ -157,10 +157,9 @@ void Text::PopulateMesh(UIMesh& mesh, const UIDrawContext& ctx) {
         }
         y += line.height;
       }
-      b.texture = SDL_CreateTextureFromSurface(ctx.renderer, surface);
+      b.texture = RenderContext::Upload(ctx.renderer, surface);
       SDL_FreeSurface(surface);
-      if (b.texture) SDL_SetTextureBlendMode(b.texture, SDL_BLENDMODE_BLEND);
-      else Diagnostics::Error(std::string("Cannot make the texture of a text: ") + SDL_GetError());
+      if (!b.texture) Diagnostics::Error(std::string("Cannot make the texture of a text: ") + SDL_GetError());
       // Place the block in the rect by the alignment (canvas units).
       const float cw = w / scale, ch = h / scale;
       const int row = Row(alignment);

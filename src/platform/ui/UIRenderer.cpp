@@ -23,6 +23,15 @@ Color UIRenderer::clearColor = Color::Black();
 
 namespace {
 
+// A quad of a mesh (as UIMesh::AddQuad makes them) that lands on screen as an upright
+// rectangle with one colour: it can be drawn as a copy or a fill, which the software
+// renderer does far faster than triangles.
+struct ScreenQuad {
+  SDL_FRect dst;
+  Rect uv;  // texture space, top-left origin; width or height < 0 when flipped
+  Color color;
+};
+
 struct RenderState {
   SDL_Renderer* renderer = nullptr;
   SDL_Surface* surface = nullptr;  // owned offscreen target
@@ -32,7 +41,7 @@ struct RenderState {
   std::vector<UIDrawItem> items;
   UIMesh mesh;
   std::vector<SDL_Vertex> vertices;
-  std::vector<int> indices;
+  std::vector<ScreenQuad> quads;
 };
 
 RenderState& State() {
@@ -120,6 +129,46 @@ Vector2 UIRenderer::ScreenToCanvas(Vector2 p) {
   return {(p.x - vp.x) / k, RectTransform::RootSize().y - (p.y - vp.y) / k};
 }
 
+namespace {
+
+bool AsScreenQuad(const UIMesh& mesh, size_t q, const Matrix2D& m, Rect vp, float k, float canvasH, ScreenQuad& out) {
+  const size_t i = q * 6;
+  if (i + 6 > mesh.indices.size()) return false;
+  const int b = mesh.indices[i];
+  static constexpr int kPattern[6] = {0, 1, 2, 0, 2, 3};
+  for (int j = 0; j < 6; ++j)
+    if (mesh.indices[i + j] != b + kPattern[j]) return false;
+  if (b < 0 || static_cast<size_t>(b) + 4 > mesh.vertices.size()) return false;
+  const UIVertex* v = &mesh.vertices[b];
+  if (!(v[0].color == v[1].color && v[1].color == v[2].color && v[2].color == v[3].color)) return false;
+  if (m.b != 0 || m.c != 0) return false;
+  const Vector2 p0 = v[0].position, p1 = v[1].position, p2 = v[2].position, p3 = v[3].position;
+  if (p0.x != p1.x || p2.x != p3.x || p0.y != p3.y || p1.y != p2.y) return false;
+  if (v[0].uv.x != v[1].uv.x || v[2].uv.x != v[3].uv.x || v[0].uv.y != v[3].uv.y || v[1].uv.y != v[2].uv.y)
+    return false;
+  const Vector2 lo = m.Apply(p0), hi = m.Apply(p2);  // lower-left and upper-right on the canvas
+  float x0 = vp.x + lo.x * k, x1 = vp.x + hi.x * k;
+  float yTop = vp.y + (canvasH - hi.y) * k, yBottom = vp.y + (canvasH - lo.y) * k;
+  // uv of the screen's left and top edges.
+  float uLeft = v[0].uv.x, uRight = v[2].uv.x, vTop = v[1].uv.y, vBottom = v[0].uv.y;
+  if (x1 < x0) {
+    std::swap(x0, x1);
+    std::swap(uLeft, uRight);
+  }
+  if (yBottom < yTop) {
+    std::swap(yTop, yBottom);
+    std::swap(vTop, vBottom);
+  }
+  out.dst = {x0, yTop, x1 - x0, yBottom - yTop};
+  out.uv = {uLeft, vTop, uRight - uLeft, vBottom - vTop};
+  out.color = v[0].color;
+  return true;
+}
+
+uint32_t Rgb(Color c) { return (uint32_t{Byte(c.r)} << 16) | (uint32_t{Byte(c.g)} << 8) | Byte(c.b); }
+
+}  // namespace
+
 void UIRenderer::RenderNow() {
   auto& s = State();
   if (!s.renderer && Application::isHeadless() && !CreateOffscreen()) return;
@@ -128,34 +177,31 @@ void UIRenderer::RenderNow() {
   const Rect vp = viewport();
   const float k = pixelScale();
   const float canvasH = RectTransform::RootSize().y;
+  const Vector2 out = outputSize();
 
   SDL_RenderSetClipRect(r, nullptr);
   SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
-  SDL_RenderClear(r);
-  SDL_SetRenderDrawColor(r, Byte(clearColor.r), Byte(clearColor.g), Byte(clearColor.b), Byte(clearColor.a));
   const SDL_Rect vpRect{static_cast<int>(vp.x), static_cast<int>(vp.y), static_cast<int>(std::lround(vp.width)),
                         static_cast<int>(std::lround(vp.height))};
-  SDL_RenderFillRect(r, &vpRect);
-  SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+  const bool letterboxed = vpRect.x > 0 || vpRect.y > 0 || vpRect.w < out.x || vpRect.h < out.y;
+  if (letterboxed) {
+    SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+    SDL_RenderClear(r);
+  }
+  SDL_SetRenderDrawColor(r, Byte(clearColor.r), Byte(clearColor.g), Byte(clearColor.b), 255);
+  if (letterboxed) SDL_RenderFillRect(r, &vpRect);
+  else SDL_RenderClear(r);
 
   UITree::Collect(s.items);
   UIDrawContext ctx{r, k};
   s.drawCalls = 0;
   s.drawn = 0;
-  s.vertices.clear();
-  s.indices.clear();
-  SDL_Texture* batchTexture = nullptr;
-  bool batchClipped = false;
-  SDL_Rect batchClip{};
-  auto flush = [&] {
-    if (s.indices.empty()) return;
-    SDL_RenderSetClipRect(r, batchClipped ? &batchClip : &vpRect);
-    SDL_RenderGeometry(r, batchTexture, s.vertices.data(), static_cast<int>(s.vertices.size()), s.indices.data(),
-                       static_cast<int>(s.indices.size()));
-    ++s.drawCalls;
-    s.vertices.clear();
-    s.indices.clear();
+  // The clip in force: the viewport, or a mask's rectangle inside it.
+  SDL_Rect currentClip{-1, -1, -1, -1};
+  auto setClip = [&](const SDL_Rect& c) {
+    if (c.x == currentClip.x && c.y == currentClip.y && c.w == currentClip.w && c.h == currentClip.h) return;
+    currentClip = c;
+    SDL_RenderSetClipRect(r, &c);
   };
 
   for (const UIDrawItem& item : s.items) {
@@ -163,39 +209,106 @@ void UIRenderer::RenderNow() {
     s.mesh.Clear();
     item.graphic->PopulateMesh(s.mesh, ctx);
     if (s.mesh.indices.empty()) continue;
-    SDL_Texture* tex = s.mesh.texture ? s.mesh.texture->GetTexture(r) : s.mesh.sdlTexture;
-    SDL_Rect clip{};
+    SDL_Rect clip = vpRect;
     if (item.clipped) {
       const Vector2 a = CanvasToScreen({item.clip.x, item.clip.y + item.clip.height});
       const Vector2 b = CanvasToScreen({item.clip.x + item.clip.width, item.clip.y});
-      clip = {static_cast<int>(std::floor(a.x)), static_cast<int>(std::floor(a.y)),
-              static_cast<int>(std::ceil(b.x) - std::floor(a.x)), static_cast<int>(std::ceil(b.y) - std::floor(a.y))};
-      if (clip.w <= 0 || clip.h <= 0) continue;
+      const int x0 = std::max(vpRect.x, static_cast<int>(std::lround(a.x)));
+      const int y0 = std::max(vpRect.y, static_cast<int>(std::lround(a.y)));
+      const int x1 = std::min(vpRect.x + vpRect.w, static_cast<int>(std::lround(b.x)));
+      const int y1 = std::min(vpRect.y + vpRect.h, static_cast<int>(std::lround(b.y)));
+      if (x1 <= x0 || y1 <= y0) continue;
+      clip = {x0, y0, x1 - x0, y1 - y0};
     }
-    const bool sameClip = item.clipped == batchClipped &&
-                          (!item.clipped || (clip.x == batchClip.x && clip.y == batchClip.y && clip.w == batchClip.w &&
-                                             clip.h == batchClip.h));
-    if (tex != batchTexture || !sameClip) {
-      flush();
-      batchTexture = tex;
-      batchClipped = item.clipped;
-      batchClip = clip;
+    setClip(clip);
+    const Texture2D* tex2d = s.mesh.texture;
+    SDL_Texture* base = tex2d ? tex2d->GetTexture(r) : s.mesh.sdlTexture;
+    const bool textured = tex2d || s.mesh.sdlTexture;
+    if (textured && !base) continue;
+    const bool opaqueSource = !textured || (tex2d && tex2d->opaque());
+
+    const size_t quads = s.mesh.indices.size() / 6;
+    std::vector<ScreenQuad>& rects = s.quads;
+    rects.clear();
+    bool allRects = s.mesh.indices.size() % 6 == 0;
+    for (size_t q = 0; allRects && q < quads; ++q) {
+      ScreenQuad sq;
+      if (AsScreenQuad(s.mesh, q, item.world, vp, k, canvasH, sq)) rects.push_back(sq);
+      else allRects = false;
     }
-    const int base = static_cast<int>(s.vertices.size());
-    const Matrix2D& m = item.world;
-    for (const UIVertex& v : s.mesh.vertices) {
-      const Vector2 w = m.Apply(v.position);
-      SDL_Vertex out;
-      out.position = {vp.x + w.x * k, vp.y + (canvasH - w.y) * k};
-      out.color = {Byte(v.color.r), Byte(v.color.g), Byte(v.color.b), Byte(v.color.a * item.alpha)};
-      out.tex_coord = {v.uv.x, v.uv.y};
-      s.vertices.push_back(out);
+    if (allRects) {
+      for (const ScreenQuad& sq : rects) {
+        const Uint8 alpha = Byte(sq.color.a * item.alpha);
+        if (alpha == 0 || sq.dst.w <= 0 || sq.dst.h <= 0) continue;
+        const bool opaque = opaqueSource && alpha == 255;
+        if (!textured) {
+          SDL_SetRenderDrawBlendMode(r, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+          SDL_SetRenderDrawColor(r, Byte(sq.color.r), Byte(sq.color.g), Byte(sq.color.b), alpha);
+          SDL_RenderFillRectF(r, &sq.dst);
+          ++s.drawCalls;
+          continue;
+        }
+        // A tinted copy of the sprite avoids modulating every pixel; colour mod otherwise.
+        SDL_Texture* t = base;
+        const uint32_t rgb = Rgb(sq.color);
+        bool modulate = rgb != 0xFFFFFF;
+        if (modulate && tex2d)
+          if (SDL_Texture* tinted = tex2d->GetTintedTexture(r, rgb)) {
+            t = tinted;
+            modulate = false;
+          }
+        int tw = 0, th = 0;
+        SDL_QueryTexture(t, nullptr, nullptr, &tw, &th);
+        SDL_SetTextureColorMod(t, modulate ? Byte(sq.color.r) : 255, modulate ? Byte(sq.color.g) : 255,
+                               modulate ? Byte(sq.color.b) : 255);
+        SDL_SetTextureAlphaMod(t, alpha);
+        SDL_SetTextureBlendMode(t, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        int flip = SDL_FLIP_NONE;
+        Rect uv = sq.uv;
+        if (uv.width < 0) {
+          uv.x += uv.width;
+          uv.width = -uv.width;
+          flip |= SDL_FLIP_HORIZONTAL;
+        }
+        if (uv.height < 0) {
+          uv.y += uv.height;
+          uv.height = -uv.height;
+          flip |= SDL_FLIP_VERTICAL;
+        }
+        const SDL_Rect src{static_cast<int>(std::lround(uv.x * tw)), static_cast<int>(std::lround(uv.y * th)),
+                           std::max(1, static_cast<int>(std::lround(uv.width * tw))),
+                           std::max(1, static_cast<int>(std::lround(uv.height * th)))};
+        if (flip == SDL_FLIP_NONE) SDL_RenderCopyF(r, t, &src, &sq.dst);
+        else SDL_RenderCopyExF(r, t, &src, &sq.dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+        ++s.drawCalls;
+      }
+    } else {
+      // Rotated or shaped meshes go as triangles.
+      s.vertices.clear();
+      const Matrix2D& m = item.world;
+      for (const UIVertex& v : s.mesh.vertices) {
+        const Vector2 w = m.Apply(v.position);
+        SDL_Vertex o;
+        o.position = {vp.x + w.x * k, vp.y + (canvasH - w.y) * k};
+        o.color = {Byte(v.color.r), Byte(v.color.g), Byte(v.color.b), Byte(v.color.a * item.alpha)};
+        o.tex_coord = {v.uv.x, v.uv.y};
+        s.vertices.push_back(o);
+      }
+      if (base) {
+        SDL_SetTextureColorMod(base, 255, 255, 255);
+        SDL_SetTextureAlphaMod(base, 255);
+        SDL_SetTextureBlendMode(base, SDL_BLENDMODE_BLEND);
+      }
+      SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+      SDL_RenderGeometry(r, base, s.vertices.data(), static_cast<int>(s.vertices.size()), s.mesh.indices.data(),
+                         static_cast<int>(s.mesh.indices.size()));
+      ++s.drawCalls;
     }
-    for (int i : s.mesh.indices) s.indices.push_back(base + i);
     ++s.drawn;
   }
-  flush();
   SDL_RenderSetClipRect(r, nullptr);
+  SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
   SDL_RenderFlush(r);
 }
 
