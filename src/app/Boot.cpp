@@ -6,6 +6,8 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/Diagnostics.h"
 #include "platform/engine/Time.h"
+#include "platform/ads/SimulatedAdNetwork.h"
+#include "platform/analytics/LocalAnalytics.h"
 #include "platform/resources/Resources.h"
 #include "platform/system/AppInfo.h"
 #include "platform/system/Clock.h"
@@ -44,6 +46,8 @@ bool Boot(const Options& options, bool headless, std::string& error) {
   Application::AddSystem(FramePhase::Time, [] { Clock::Tick(Time::unscaledDeltaTime); });
 
   RegisterAll();
+  SimulatedAdNetwork::Configure(AdNetworkSettings::FromBuildSettings());
+  if (options.printEvents) LocalAnalytics::ApplyCommandLine({"--print-events"});
   Font::SetDefault(Resources::Load<Font>("Fonts/DejaVuSans"));
   Log::Info("{} {} on {}; data in {}, content in {}", AppInfo::productName(), AppInfo::version(),
             AppInfo::platformName(), AppInfo::persistentDataPath().string(), AppInfo::streamingAssetsPath().string());

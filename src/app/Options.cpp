@@ -42,6 +42,7 @@ std::string Usage() {
   return "usage: bingo [options]\n"
          "  --help                 show this text\n"
          "  --headless             run without a window, in simulated time\n"
+         "  --print-events         echo every analytics event to the log\n"
          "  --seconds S            simulated seconds to run headless (default 10)\n"
          "  --seed N               seed of the game's random numbers\n"
          "  --data-dir DIR         the writable data folder (preferences, logs)\n"
@@ -84,14 +85,11 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
       name = name.substr(0, eq);
       inlineValue = true;
     }
-    if (name == "--help" || name == "-h") {
+    const std::map<std::string, bool*> flags{
+        {"--help", &o.help}, {"-h", &o.help}, {"--headless", &o.headless}, {"--print-events", &o.printEvents}};
+    if (auto flag = flags.find(name); flag != flags.end()) {
       if (inlineValue) return fail(Printable(name) + " takes no value");
-      o.help = true;
-      continue;
-    }
-    if (name == "--headless") {
-      if (inlineValue) return fail(Printable(name) + " takes no value");
-      o.headless = true;
+      *flag->second = true;
       continue;
     }
     auto it = valued.find(name);

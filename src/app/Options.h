@@ -12,6 +12,7 @@ namespace App {
 struct Options {
   bool help = false;
   bool headless = false;
+  bool printEvents = false;  // echo every analytics event to the log
   std::optional<double> seconds;  // simulated seconds headless (10 when not given)
   std::optional<int> seed;
   std::string dataDir;

@@ -3,6 +3,11 @@
 #include <span>
 
 #include "app/DemoScreen.h"
+#include "ads_analytics/AdsAnalyticsRegistration.h"
+#include "audio/AudioRegistration.h"
+#include "core/CoreRegistration.h"
+#include "screens/ScreensRegistration.h"
+#include "widgets/WidgetsRegistration.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/AnimatorController.h"
 #include "platform/resources/Resources.h"
@@ -48,6 +53,11 @@ void RegisterComponents() {
   ComponentRegistry::Register<Platform::ScratchSurface>("ScratchSurface");
   ComponentRegistry::Register<Platform::Animator>("Animator");
   ComponentRegistry::Register<DemoScreen>("DemoScreen");
+  BINGO::RegisterCoreComponents();
+  BINGO::RegisterScreenComponents();
+  BINGO::RegisterAudioComponents();
+  BINGO::RegisterAdsAnalyticsComponents();
+  V_Module::RegisterWidgets();
 }
 
 void RegisterLoaders() {

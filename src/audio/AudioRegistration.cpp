@@ -1,0 +1,16 @@
+#include "audio/AudioRegistration.h"
+
+#include "audio/AudioConfig.h"
+#include "audio/AudioManager.h"
+#include "audio/AudioSource.h"
+#include "platform/templates/ComponentRegistry.h"
+
+namespace BINGO {
+
+void RegisterAudioComponents() {
+  Platform::ComponentRegistry::Register<AudioManager>("AudioManager");
+  Platform::ComponentRegistry::Register<AudioSource>("AudioSource");
+  AudioConfig::RegisterLoader();
+}
+
+}  // namespace BINGO

@@ -1,0 +1,82 @@
+// The registry of panels: creates them from the panel table on first use, shows and hides
+// them by name, tells subscribers of every show and hide, and queues pop-ups that must wait
+// until no other pop-up is on screen.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/engine/Behaviour.h"
+#include "platform/engine/Ptr.h"
+#include "screens/Panel.h"
+#include "screens/PanelConfig.h"
+#include "screens/PanelTypes.h"
+
+namespace Platform {
+class LayoutTemplate;
+}
+
+namespace BINGO {
+
+class PanelManager : public Platform::Behaviour {
+ public:
+  // Set in the manager's template.
+  std::shared_ptr<PanelConfig> panelConfig;
+  Platform::Ptr<Platform::GameObject> panelRoot;
+
+  // The newest manager.
+  static PanelManager* instance() { return instance_.Get(); }
+
+  // Shows the panel registered under `name`, creating it from the panel table on first use.
+  // A name that is neither registered nor in the table logs
+  // "[PanelConfig]data not found! name: <name>" and shows nothing (null).
+  static Panel* ShowPanel(std::string_view name);
+  // From a template given directly (downloaded screens); the key is the template's name.
+  static Panel* ShowPanel(const Platform::LayoutTemplate& pre);
+  // An already registered panel; others are ignored.
+  static void ShowPanel(Panel* panel);
+  static void HidePanel(std::string_view name);
+  static void HidePanel(Panel* panel);
+  static Panel* GetPanel(std::string_view name);
+  static bool IsPanelShowing(std::string_view name);
+  static bool IsPanelShowing(Panel* panel);
+  static bool HasPopPanelShowing();
+
+  // Shows the pop-up now when no pop-up is showing and none is waiting; otherwise queues it
+  // (once).
+  static void AddNeedShowPanel(std::string_view name);
+  static const std::vector<std::string>& needShowPanels() { return needShowPanels_; }
+
+  static void SubscribePanelEvent(PanelSystemEventHandler handler);
+  static void UnSubscribePanelEvent(const PanelSystemEventHandler& handler);
+  // Calls the listeners subscribed when the call starts.
+  static void RaiseEvent(Panel* sender, const PanelEventArgs& args);
+
+  // Forgets every panel, queued name and listener (an engine reset between tests).
+  static void Reset();
+
+  void Awake() override;
+  void Start() override;
+  void OnDestroy() override;
+  std::string_view TypeName() const override { return "PanelManager"; }
+  void Fields(Platform::FieldVisitor& v) override;
+
+ private:
+  static Panel* Register(const std::string& key, Platform::GameObject* root, PanelType tableType,
+                         PanelType fallbackType);
+  static Panel* Create(const std::string& key, const Platform::LayoutTemplate& layout, PanelType tableType,
+                       PanelType fallbackType);
+  static Panel* Show(const std::string& key, Panel* panel);
+  void OnPanelEvent(Panel* sender, const PanelEventArgs& args);
+  Platform::Routine ReleaseQueue();
+
+  static inline Platform::Ptr<PanelManager> instance_;
+  static inline std::map<std::string, Platform::Ptr<Panel>, std::less<>> panels_;
+  static inline std::vector<std::string> needShowPanels_;
+  static inline std::vector<PanelSystemEventHandler> panelEventHandler_;
+};
+
+}  // namespace BINGO
