@@ -10,6 +10,8 @@
 #include <nlohmann/json.hpp>
 
 #include "Args.h"
+#include "Files.h"
+#include "Pack.h"
 #include "launcher/Rez2AESTool.h"
 #include "launcher/Rez2Csv.h"
 #include "launcher/Rez2Manifest.h"
@@ -22,29 +24,6 @@ namespace Rez2Pack {
 namespace fs = std::filesystem;
 using Rez2::Bytes;
 
-namespace {
-
-Bytes ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw UsageError("cannot read " + path);
-  return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
-
-void WriteFile(const std::string& path, const Bytes& bytes) {
-  const fs::path target(path);
-  if (target.has_parent_path()) fs::create_directories(target.parent_path());
-  const fs::path temp = path + ".tmp";
-  {
-    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    if (!out.flush()) throw std::runtime_error("cannot write " + path);
-  }
-  fs::rename(temp, target);
-}
-
-Bytes FromText(const std::string& s) { return Bytes(s.begin(), s.end()); }
-
-// Loads the shared settings file (identifier and content-key parameters).
 void UseSettings(const Args& args) {
   const std::string path = args.Value("--settings");
   try {
@@ -54,6 +33,8 @@ void UseSettings(const Args& args) {
     throw UsageError(std::string("settings: ") + e.what());
   }
 }
+
+namespace {
 
 int Config(const std::vector<std::string>& argv) {
   Args args(argv, {"--settings"}, {});
@@ -202,6 +183,7 @@ const std::vector<Command>& AllCommands() {
        "  REZ2_AWS_ACCESS_KEY_ID and REZ2_AWS_SECRET_ACCESS_KEY (or REZ2_CREDENTIALS_FILE); the\n"
        "  domain from --domain or REZ2_STORAGE_DOMAIN.",
        &Presign},
+      {"pack", PackHelp, &Pack},
   };
   return commands;
 }

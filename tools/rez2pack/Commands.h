@@ -6,6 +6,8 @@
 
 namespace Rez2Pack {
 
+class Args;
+
 struct Command {
   const char* name;
   const char* help;
@@ -13,5 +15,8 @@ struct Command {
 };
 
 const std::vector<Command>& AllCommands();
+
+// Loads the shared settings file of --settings (identifier and content-key parameters).
+void UseSettings(const Args& args);
 
 }  // namespace Rez2Pack

@@ -1,0 +1,38 @@
+// Calls the loading sequence and the feature buttons make into screens that are built on
+// their own: the tip of the game manager, the loading screen, the tutorial pointer and the
+// menu bar. Each screen fills its entries when it starts; an empty entry is skipped.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "core/save/GuideStep.h"
+#include "platform/engine/GameObject.h"
+
+namespace BINGO {
+
+struct DeliveryLinks {
+  // GameManager::ShowGameTip(content).
+  static inline std::function<void(const std::string&)> ShowGameTip;
+  // The live LoadingPanel, and its SetValue(value). The sequence waits until it exists.
+  static inline std::function<bool()> LoadingPanelExists;
+  static inline std::function<void(float)> LoadingPanelSetValue;
+  // GuideManager::ShowEventGuide(step, target), and the menu bar's gold bar as its target.
+  static inline std::function<void(GuideStep, Platform::GameObject*)> ShowEventGuide;
+  static inline std::function<Platform::GameObject*()> MenuGoldBar;
+  // MenuPanel::ChangeTopUILayer(open), MenuPanel::ChangeTopPos(open).
+  static inline std::function<void(bool)> ChangeTopUILayer;
+  static inline std::function<void(bool)> ChangeTopPos;
+
+  static void Clear() {
+    ShowGameTip = {};
+    LoadingPanelExists = {};
+    LoadingPanelSetValue = {};
+    ShowEventGuide = {};
+    MenuGoldBar = {};
+    ChangeTopUILayer = {};
+    ChangeTopPos = {};
+  }
+};
+
+}  // namespace BINGO
