@@ -1,0 +1,6 @@
+// Registers the round's components by type name, for the layout templates.
+#pragma once
+
+namespace BINGO {
+void RegisterBingoComponents();
+}

@@ -1,0 +1,23 @@
+#include "bingo/RoundLinks.h"
+
+namespace BINGO {
+
+void RoundLinks::Clear() {
+  InitAddBallWheel = nullptr;
+  SetSlotsBingoCount = nullptr;
+  InitBoxPanel = nullptr;
+  InitAwardBigWinPanel = nullptr;
+  ShowEventGuide = nullptr;
+  SetFirstBingoTile = nullptr;
+  GetGameBoxTrans = nullptr;
+  SetGameBoxTrans = nullptr;
+  SetGameScratchTrans = nullptr;
+  StartExtraBonus = nullptr;
+  HasRewardFlying = nullptr;
+  InOrOutGame = nullptr;
+  ChangeTopUILayer = nullptr;
+  ResetNewCardTime = nullptr;
+  ShowPlayButtonAni = nullptr;
+}
+
+}  // namespace BINGO
