@@ -34,8 +34,10 @@ class Behaviour : public Component {
   virtual void Awake() {}
   virtual void OnEnable() {}
   virtual void Start() {}
-  virtual void Update() {}
-  virtual void LateUpdate() {}
+  // The frame loop stops visiting a behaviour whose Update or LateUpdate is not overridden
+  // (these base versions mark it); so an override never calls them.
+  virtual void Update() { noUpdate_ = true; }
+  virtual void LateUpdate() { noLateUpdate_ = true; }
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
   virtual void OnApplicationFocus(bool /*hasFocus*/) {}
@@ -52,6 +54,8 @@ class Behaviour : public Component {
   bool awoken_ = false;
   bool started_ = false;
   bool onEnableCalled_ = false;
+  bool noUpdate_ = false;
+  bool noLateUpdate_ = false;
   std::vector<RoutineHandle> routines_;
   std::vector<std::pair<std::string, std::function<void()>>> messageHandlers_;
 };

@@ -10,35 +10,52 @@ namespace Platform {
 
 namespace {
 
-struct Registry {
-  std::vector<Behaviour*> list;  // creation order; removed entries become null until compacted
-  int walking = 0;               // > 0 while a phase walks the list
+// One list of behaviours in creation order; removed entries become null and are compacted
+// when no walk is under way.
+struct OrderedList {
+  std::vector<Behaviour*> items;
+  int walking = 0;
   bool dirty = false;
+
+  void Remove(Behaviour* b) {
+    auto it = std::find(items.begin(), items.end(), b);
+    if (it == items.end()) return;
+    *it = nullptr;
+    dirty = true;
+    Compact();
+  }
+  void Compact() {
+    if (walking > 0 || !dirty) return;
+    items.erase(std::remove(items.begin(), items.end(), nullptr), items.end());
+    dirty = false;
+  }
+  // Visits the entries present when the walk began; `f` returns false to drop the entry.
+  template <class F>
+  void Walk(F&& f) {
+    ++walking;
+    const size_t count = items.size();
+    for (size_t i = 0; i < count; ++i) {
+      Behaviour* b = items[i];
+      if (b && !b->IsDestroyPending() && !f(*b)) {
+        items[i] = nullptr;
+        dirty = true;
+      }
+    }
+    --walking;
+    Compact();
+  }
+};
+
+struct Registry {
+  OrderedList all;           // every live behaviour
+  OrderedList pendingStart;  // not started yet
+  OrderedList updates;       // those whose Update may be overridden
+  OrderedList lateUpdates;   // those whose LateUpdate may be overridden
 };
 
 Registry& Reg() {
   static Registry r;
   return r;
-}
-
-void Compact() {
-  auto& r = Reg();
-  if (r.walking > 0 || !r.dirty) return;
-  r.list.erase(std::remove(r.list.begin(), r.list.end(), nullptr), r.list.end());
-  r.dirty = false;
-}
-
-template <class F>
-void Walk(F&& f) {
-  auto& r = Reg();
-  ++r.walking;
-  const size_t count = r.list.size();
-  for (size_t i = 0; i < count; ++i) {
-    Behaviour* b = r.list[i];
-    if (b && !b->IsDestroyPending()) f(*b);
-  }
-  --r.walking;
-  Compact();
 }
 
 std::vector<Ptr<Behaviour>> BehavioursOf(GameObject& o) {
@@ -56,16 +73,17 @@ std::vector<Ptr<GameObject>> ChildrenOf(GameObject& o) {
 
 }  // namespace
 
-void Lifecycle::Register(Behaviour* b) { Reg().list.push_back(b); }
+void Lifecycle::Register(Behaviour* b) {
+  auto& r = Reg();
+  for (OrderedList* l : {&r.all, &r.pendingStart, &r.updates, &r.lateUpdates}) l->items.push_back(b);
+}
 
 void Lifecycle::Unregister(Behaviour* b) {
   auto& r = Reg();
-  auto it = std::find(r.list.begin(), r.list.end(), b);
-  if (it != r.list.end()) {
-    *it = nullptr;
-    r.dirty = true;
-    Compact();
-  }
+  r.all.Remove(b);
+  if (!b->started_) r.pendingStart.Remove(b);
+  if (!b->noUpdate_) r.updates.Remove(b);
+  if (!b->noLateUpdate_) r.lateUpdates.Remove(b);
 }
 
 void Lifecycle::Attached(Behaviour& b) {
@@ -128,35 +146,38 @@ void Lifecycle::Deactivated(GameObject& object) {
 }
 
 void Lifecycle::RunStarts() {
-  Walk([](Behaviour& b) {
-    if (!b.started_ && b.isActiveAndEnabled()) {
-      b.started_ = true;
-      b.Start();
-    }
+  Reg().pendingStart.Walk([](Behaviour& b) {
+    if (b.started_ || !b.isActiveAndEnabled()) return !b.started_;
+    b.started_ = true;
+    b.Start();
+    return false;
   });
 }
 
 void Lifecycle::RunUpdates() {
-  Walk([](Behaviour& b) {
+  Reg().updates.Walk([](Behaviour& b) {
     if (b.started_ && b.isActiveAndEnabled()) b.Update();
+    return !b.noUpdate_;
   });
 }
 
 void Lifecycle::RunLateUpdates() {
-  Walk([](Behaviour& b) {
+  Reg().lateUpdates.Walk([](Behaviour& b) {
     if (b.started_ && b.isActiveAndEnabled()) b.LateUpdate();
+    return !b.noLateUpdate_;
   });
 }
 
 void Lifecycle::Broadcast(const std::function<void(Behaviour&)>& hook) {
-  Walk([&](Behaviour& b) {
+  Reg().all.Walk([&](Behaviour& b) {
     if (b.awoken_ && b.isActiveAndEnabled()) hook(b);
+    return true;
   });
 }
 
 size_t Lifecycle::Count() {
   size_t n = 0;
-  for (auto* b : Reg().list) n += b ? 1 : 0;
+  for (auto* b : Reg().all.items) n += b ? 1 : 0;
   return n;
 }
 
