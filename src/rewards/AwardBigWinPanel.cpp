@@ -93,7 +93,12 @@ void AwardBigWinPanel::ShowCashProgress() {
     mProgress->SetSliderValue(reached ? 1.f : static_cast<float>(stored) / static_cast<float>(amount), true);
   }
   if (mProgressText) mProgressText->text = Format(kProgressFormat, amount / 100);
-  if (mCashCardAnimator.IsAlive() && mCashCardAnimator->controller) mCashCardAnimator->SetBool("CashCardShow", reached);
+  // An animator starts from its defaults when it is enabled, which comes after this panel's
+  // own enabling: set the bool on the next frame.
+  StartCoroutine([](Platform::Ptr<Platform::Animator> animator, bool show) -> Platform::Routine {
+    co_await Platform::Wait::Frame();
+    if (animator.IsAlive() && animator->controller) animator->SetBool("CashCardShow", show);
+  }(mCashCardAnimator, reached));
 }
 
 void AwardBigWinPanel::OnClaim() {

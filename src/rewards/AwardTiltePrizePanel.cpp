@@ -128,7 +128,8 @@ void AwardTiltePrizePanel::SetButtons() {
 }
 
 void AwardTiltePrizePanel::ClaimReward() {
-  if (claimed_) return;
+  // One grant a showing, and none once the panel has gone (an ad that ends after "no thanks").
+  if (claimed_ || !gameObject()->activeInHierarchy()) return;
   claimed_ = true;
   HidePanel();
   RewardManager::Reward<float>(rewardType, rewardCount, PopupSteps::WorldOrigin(), TitlePrizeIconCount(rewardCount));

@@ -29,8 +29,11 @@ BoardRollStyle BoardRollStyleFor(RewardType type, double offset) {
       return {1.1f, "{0:N0}"};
     case RewardType::Gold:
       return {5.5f, "{0:N0}"};
-    default:
-      return {0.11f, offset - std::floor(offset) < 0.2 ? "{0:N0}" : "{0:N1}"};
+    default: {
+      // In single precision, as the counts of pieces are.
+      const float f = static_cast<float>(offset);
+      return {0.11f, f - std::floor(f) < 0.2f ? "{0:N0}" : "{0:N1}"};
+    }
   }
 }
 

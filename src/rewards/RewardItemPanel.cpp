@@ -100,6 +100,7 @@ void RewardItemPanel::Grant() {
 }
 
 void RewardItemPanel::OnNoThanks() {
+  if (isClaim) return;  // already granted; the panel is on its way out
   isClaim = false;
   HidePanel();
 }

@@ -16,6 +16,8 @@
 #include "platform/ui/LayoutGroup.h"
 #include "rewards/RewardBoard.h"
 #include "rewards/RewardDisplayRules.h"
+#include "rewards/RewardSprites.h"
+#include "core/Extension.h"
 #include "screens/PanelManager.h"
 
 namespace BINGO {
@@ -28,8 +30,17 @@ namespace {
 // A world unit is a tenth of the screen height.
 float WorldUnit() { return Platform::RectTransform::RootSize().y / 10; }
 
-Platform::Routine WaitFor(Platform::TweenHandle tween) {
-  co_await Wait::Until([tween] { return !tween.IsActive(); });
+// Awaited on a named tween: a tween made inside the co_await expression would be a
+// temporary of the suspended full-expression.
+Wait::Awaiter Done(const Platform::TweenHandle& tween) {
+  return Wait::Until([tween] { return !tween.IsActive(); });
+}
+
+// The icon as the reward display finds it (the table's short names live in Sprites/rewards/).
+void ShowIcon(FlyItem& item, RewardType type) {
+  if (!item.mIcon || item.mIcon->sprite) return;
+  item.mIcon->sprite = RewardSprites::Icon(type);
+  Extension::SetImageScaleMaxSize(item.mIcon.Get(), {FlyItem::kIconBox, FlyItem::kIconBox});
 }
 
 void PopTarget(Platform::GameObject* target) {
@@ -46,19 +57,21 @@ Platform::Routine FlyOne(Platform::Ptr<FlyItem> item, RewardType type, Vector2 s
                          Platform::Ptr<Platform::GameObject> target, Platform::Ptr<Platform::GameObject> boardRoot,
                          bool first, double rewardCount) {
   Platform::RectTransform& t = item->transform();
-  co_await WaitFor(Platform::DOMove(t, spread, Platform::Random::Range(RewardManager::kSpreadTimeMin,
-                                                                         RewardManager::kSpreadTimeMax))
-                       .SetEase(Platform::Ease::OutBack));
+  const auto spreadMove = Platform::DOMove(t, spread, Platform::Random::Range(RewardManager::kSpreadTimeMin,
+                                                                              RewardManager::kSpreadTimeMax))
+                              .SetEase(Platform::Ease::OutBack);
+  co_await Done(spreadMove);
   co_await Wait::Seconds(Platform::Random::Range(RewardManager::kWaitMin, RewardManager::kWaitMax));
   const float flight = Platform::Random::Range(RewardManager::kFlightMin, RewardManager::kFlightMax);
   if (HasFixedFlyTarget(type)) {
     const Vector2 end = target ? target->transform().position() : spread;
-    co_await WaitFor(Platform::DOMove(t, end, flight).SetEase(Platform::Ease::InCubic));
+    const auto move = Platform::DOMove(t, end, flight).SetEase(Platform::Ease::InCubic);
+    co_await Done(move);
   } else {
     // The board moves while others appear or hide: follow its icon.
     auto p = std::make_shared<float>(0.f);
     Platform::Ptr<FlyItem> self = item;
-    co_await WaitFor(Platform::Tween::To([p] { return *p; },
+    const auto follow = Platform::Tween::To([p] { return *p; },
                                          [p, self, spread, target, boardRoot](float v) {
                                            *p = v;
                                            if (!self) return;
@@ -68,13 +81,15 @@ Platform::Routine FlyOne(Platform::Ptr<FlyItem> item, RewardType type, Vector2 s
                                          },
                                          1.f, flight)
                          .SetEase(Platform::Ease::InCubic)
-                         .SetTarget(item.Get()));
+                         .SetTarget(item.Get());
+    co_await Done(follow);
   }
   if (first) {
     AudioManager::PlayAudio(AudioClipName::RewardFlyToRes, false);
     RewardManager::OnFirstArrival(type, rewardCount);
   }
-  co_await WaitFor(Platform::DOScale(t, 0.f, RewardManager::kShrinkTime).SetEase(Platform::Ease::InBack));
+  const auto shrink = Platform::DOScale(t, 0.f, RewardManager::kShrinkTime).SetEase(Platform::Ease::InBack);
+  co_await Done(shrink);
   PopTarget(target.Get());
   item->gameObject()->SetActive(false);
 }
@@ -229,6 +244,7 @@ void RewardManager::Fly(RewardType type, Vector2 startPos, double rewardCount, i
     auto& t = item->transform();
     t.localScale = {1, 1};
     item->SetItem(type);
+    ShowIcon(*item, type);
     t.SetPosition(startPos);
     const Vector2 spread = startPos + Vector2(Platform::Random::Range(-1.f, 1.f), Platform::Random::Range(-1.f, 1.f)) * unit;
     item->StartCoroutine(FlyOne(item, type, spread, target, mBoardItemRoot, i == 0, rewardCount));

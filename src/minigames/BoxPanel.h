@@ -1,0 +1,63 @@
+// The reward-box pop-up: the box opens through a rewarded ad with the caller's placement and
+// hands its reward to the big-win pop-up; "no thanks" leaves it shut. A one-shot listener
+// hears whether it was claimed when the panel hides.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/engine/Ptr.h"
+#include "rewards/RewardType.h"
+#include "screens/Panel.h"
+
+namespace Platform {
+class Button;
+class GameObject;
+class ParticleSystem;
+}  // namespace Platform
+
+namespace BINGO {
+
+class BoxPanel : public Panel {
+ public:
+  Platform::Ptr<Platform::Button> mClaimButton;
+  Platform::Ptr<Platform::Button> mNoThanksButton;
+  Platform::Ptr<Platform::ParticleSystem> mLightFX;
+  Platform::Ptr<Platform::ParticleSystem> mOpenStarFX;
+  Platform::Ptr<Platform::ParticleSystem> mCrashLandFX;
+
+  static constexpr float kNoThanksDelay = 2;
+
+  static inline RewardType rewardType = RewardType::Null;
+  static inline float rewardCount = 0;
+  static inline std::string ads;
+
+  static void InitPanel(RewardType type, float count, std::string adPlacement);
+  static void AddLoadCompletedEvent(std::function<void(bool)> listener);
+  static void ResetStatics();
+
+  bool IsClaim() const { return isClaim; }
+
+  BoxPanel();
+  void OnEnable() override;
+  void OnDisable() override;
+  void InitButton() override;
+  std::string_view TypeName() const override { return "BoxPanel"; }
+  void Fields(Platform::FieldVisitor& v) override;
+
+  // Called by the box animation.
+  void ShowBoxCrashLand();
+  void ShowBoxOpenFX();
+  void ShowLightFX();
+  void HideLightFX();
+
+ private:
+  void OnClaim();
+  void OnNoThanks();
+  bool isClaim = false;
+  static inline std::vector<std::function<void(bool)>> OnLoadCompleted;
+};
+
+}  // namespace BINGO

@@ -1,0 +1,41 @@
+#include "minigames/MinigamesRegistration.h"
+
+#include "bingo/RoundLinks.h"
+#include "minigames/BingoSlot.h"
+#include "minigames/BingoSlotsPanel.h"
+#include "minigames/BoxPanel.h"
+#include "minigames/GameHalfWheelItem.h"
+#include "minigames/HalfWheel.h"
+#include "minigames/HalfWheelPanel.h"
+#include "platform/templates/ComponentRegistry.h"
+#include "rewards/AwardBigWinPanel.h"
+#include "rewards/RewardsRegistration.h"
+
+namespace BINGO {
+
+void RegisterMinigamesComponents() {
+  using Platform::ComponentRegistry;
+  RegisterRewardsComponents();
+  ComponentRegistry::Register<BoxPanel>("BoxPanel");
+  ComponentRegistry::Register<BingoSlot>("BingoSlot");
+  ComponentRegistry::Register<BingoSlotsPanel>("BingoSlotsPanel");
+  ComponentRegistry::Register<HalfWheel>("HalfWheel");
+  ComponentRegistry::Register<HalfWheelItem>("HalfWheelItem");
+  ComponentRegistry::Register<GameHalfWheelItem>("GameHalfWheelItem");
+  ComponentRegistry::Register<HalfWheelPanel>("HalfWheelPanel");
+}
+
+void ConnectRoundLinks() {
+  RoundLinks::InitAddBallWheel = [](RewardType type, int count) {
+    HalfWheelPanel::InitPanel(type, count, HalfWheelGetPos::AddBall);
+  };
+  RoundLinks::SetSlotsBingoCount = [](int lines) { BingoSlotsPanel::InitPanel(lines); };
+  RoundLinks::InitBoxPanel = [](RewardType type, float count, const std::string& placement) {
+    BoxPanel::InitPanel(type, count, placement);
+  };
+  RoundLinks::InitAwardBigWinPanel = [](RewardType type, float count, bool guide) {
+    AwardBigWinPanel::InitPanel(type, count, guide);
+  };
+}
+
+}  // namespace BINGO
