@@ -43,6 +43,9 @@ std::string Usage() {
          "  --help                 show this text\n"
          "  --headless             run without a window, in simulated time\n"
          "  --print-events         echo every analytics event to the log\n"
+         "  --demo                 open the engine demo screen instead of the game\n"
+         "  --autoplay             headless: a bot plays the game from its first start\n"
+         "  --games N              rounds the bot plays after the tutorial (default 1)\n"
          "  --seconds S            simulated seconds to run headless (default 10)\n"
          "  --seed N               seed of the game's random numbers\n"
          "  --data-dir DIR         the writable data folder (preferences, logs)\n"
@@ -65,6 +68,7 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
   const std::map<std::string, std::pair<Setter, const char*>> valued{
       {"--seconds", {[&](const std::string& v) { double s; return ParseDouble(v, s) && s > 0 && (o.seconds = s, true); },
                      "a positive number of seconds"}},
+      {"--games", {[&](const std::string& v) { return ParseInt(v, o.games) && o.games >= 0; }, "a count of 0 or more"}},
       {"--seed", {[&](const std::string& v) { int n; return ParseInt(v, n) && (o.seed = n, true); }, "an integer"}},
       {"--data-dir", {[&](const std::string& v) { o.dataDir = v; return !v.empty(); }, "a folder"}},
       {"--content-dir", {[&](const std::string& v) { o.contentDir = v; return !v.empty(); }, "a folder"}},
@@ -86,7 +90,8 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
       inlineValue = true;
     }
     const std::map<std::string, bool*> flags{
-        {"--help", &o.help}, {"-h", &o.help}, {"--headless", &o.headless}, {"--print-events", &o.printEvents}};
+        {"--help", &o.help}, {"-h", &o.help}, {"--headless", &o.headless}, {"--print-events", &o.printEvents},
+        {"--demo", &o.demo},         {"--autoplay", &o.autoplay}};
     if (auto flag = flags.find(name); flag != flags.end()) {
       if (inlineValue) return fail(Printable(name) + " takes no value");
       *flag->second = true;
@@ -100,7 +105,8 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
     }
     if (!it->second.first(value)) return fail(name + " needs " + it->second.second + ", got '" + Printable(value) + "'");
   }
-  if (!o.screenshotDir.empty() && o.screenshotEvery <= 0) return fail("--screenshot-dir needs --screenshot-every S");
+  if (o.autoplay && o.demo) return fail("--autoplay plays the game, not the --demo");
+  if (!o.screenshotDir.empty() && o.screenshotEvery <= 0 && !o.autoplay) return fail("--screenshot-dir needs --screenshot-every S");
   if (o.screenshotEvery > 0 && o.screenshotDir.empty()) return fail("--screenshot-every needs --screenshot-dir DIR");
   return result;
 }

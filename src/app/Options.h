@@ -13,6 +13,9 @@ struct Options {
   bool help = false;
   bool headless = false;
   bool printEvents = false;  // echo every analytics event to the log
+  bool demo = false;         // the engine demo screen instead of the game
+  bool autoplay = false;     // headless: a bot plays the game (implies --headless)
+  int games = 1;             // rounds the bot plays after the tutorial
   std::optional<double> seconds;  // simulated seconds headless (10 when not given)
   std::optional<int> seed;
   std::string dataDir;

@@ -6,6 +6,9 @@
 
 #include "app/Boot.h"
 #include "app/Options.h"
+#include "app/autoplay/Autoplay.h"
+#include "delivery/GameLaunch.h"
+#include "platform/engine/Scene.h"
 #include "platform/engine/Application.h"
 #include "platform/system/AppInfo.h"
 #include "platform/system/Log.h"
@@ -61,6 +64,24 @@ int RunHeadlessProgram(const Options& options, bool noDisplay, std::ostream& out
   return 0;
 }
 
+// The launch scene: the packaged module opens the game's start scene from there.
+bool StartGame(std::string& error) {
+  if (SceneManager::LoadScene(BINGO::GameLaunch::LaunchScene)) return true;
+  error = "the launch scene could not be opened (see the log)";
+  return false;
+}
+
+int RunAutoplayProgram(const Options& options, std::ostream& out) {
+  AutoplayOptions a;
+  a.games = options.games;
+  a.screenshotDir = options.screenshotDir;
+  if (options.seconds) a.maxSimulatedSeconds = *options.seconds;
+  const AutoplaySummary summary = RunAutoplay(a, out);
+  Application::NotifyQuit();
+  out << summary.ToJson() << std::endl;
+  return summary.ok ? 0 : 1;
+}
+
 }  // namespace
 
 int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
@@ -75,8 +96,8 @@ int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
     return 0;
   }
 
-  const bool noDisplay = !options.headless && !HasDisplay();
-  const bool headless = options.headless || noDisplay;
+  const bool noDisplay = !options.headless && !options.autoplay && !HasDisplay();
+  const bool headless = options.headless || options.autoplay || noDisplay;
   std::string error;
   if (!Boot(options, headless, error)) {
     err << "bingo: " << error << "\n";
@@ -85,9 +106,14 @@ int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
   }
 
   int code = 0;
-  if (!Instantiate(kStartTemplate)) {
-    err << "bingo: the start screen \"" << kStartTemplate << "\" could not be built (see the log)\n";
+  if (options.demo && !Instantiate(kDemoTemplate)) {
+    err << "bingo: the demo screen \"" << kDemoTemplate << "\" could not be built (see the log)\n";
     code = 1;
+  } else if (!options.demo && !StartGame(error)) {
+    err << "bingo: " << error << "\n";
+    code = 1;
+  } else if (options.autoplay) {
+    code = RunAutoplayProgram(options, out);
   } else if (headless) {
     code = RunHeadlessProgram(options, noDisplay, out, err);
   } else {

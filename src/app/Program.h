@@ -1,5 +1,6 @@
-// The bingo program: reads the command line, boots the platform, opens the demo screen and
-// runs it in a window, or headless for simulated seconds.
+// The bingo program: reads the command line, boots the platform, opens the game's launch
+// (or the engine demo) and runs it in a window, headless for simulated seconds, or with the
+// autoplay bot.
 #pragma once
 
 #include <iosfwd>
@@ -12,7 +13,8 @@ namespace App {
 // kBadOptions (2) for a bad command line, which gets one line on `err`.
 int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
-// The screen the program opens until the game's own start-up exists.
-constexpr const char* kStartTemplate = "Demo";
+// The engine demo screen (--demo).
+constexpr const char* kDemoTemplate = "Demo";
+constexpr const char* kStartTemplate = kDemoTemplate;  // the name the demo's tests use
 
 }  // namespace App

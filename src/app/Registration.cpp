@@ -3,7 +3,17 @@
 #include <span>
 
 #include "app/DemoScreen.h"
+#include "ads_analytics/AdjustEventManager.h"
 #include "ads_analytics/AdsAnalyticsRegistration.h"
+#include "audio/AudioManager.h"
+#include "bingo/RegisterBingoComponents.h"
+#include "core/GameManager.h"
+#include "core/save/SaveManager.h"
+#include "delivery/Registration.h"
+#include "minigames/FreeRewardPanel.h"
+#include "minigames/MinigamesRegistration.h"
+#include "screens/GameScreens.h"
+#include "tables/ConfigManager.h"
 #include "audio/AudioRegistration.h"
 #include "core/CoreRegistration.h"
 #include "screens/ScreensRegistration.h"
@@ -58,6 +68,30 @@ void RegisterComponents() {
   BINGO::RegisterAudioComponents();
   BINGO::RegisterAdsAnalyticsComponents();
   V_Module::RegisterWidgets();
+  // The game: tables, save store, the round, rewards and mini-games, the loading sequence
+  // and launch, the screens.
+  ComponentRegistry::Register<BINGO::ConfigManager>("ConfigManager");
+  ComponentRegistry::Register<BINGO::SaveManager>("SaveManager");
+  BINGO::RegisterBingoComponents();
+  BINGO::RegisterMinigamesComponents();
+  ComponentRegistry::Register<BINGO::FreeRewardPanel>("FreeRewardPanel");
+  BINGO::RegisterDelivery();
+  BINGO::RegisterGameScreens();
+}
+
+void ConnectGame() {
+  // The sound and music settings mute or unmute the audio at once (once per process).
+  static bool settingsConnected = false;
+  if (!settingsConnected) {
+    settingsConnected = true;
+    BINGO::SaveManager::onMusicSettingChanged.push_back([](bool on) { BINGO::AudioManager::MuteMusic(!on); });
+    BINGO::SaveManager::onSoundSettingChanged.push_back([](bool on) { BINGO::AudioManager::MuteSound(!on); });
+  }
+  BINGO::ConnectRoundLinks();
+  BINGO::ConnectScreenLinks();
+  BINGO::GameManager::SetCloseGameSender([] {
+    if (auto* analytics = BINGO::AdjustEventManager::Instance()) analytics->SendCloseGameEvent();
+  });
 }
 
 void RegisterLoaders() {

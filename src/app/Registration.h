@@ -8,9 +8,12 @@ namespace App {
 void RegisterComponents();
 // Sprites, textures, fonts and animator controllers from their files, and layout templates.
 void RegisterLoaders();
+// The calls features make into each other (screens, round, mini-games, analytics on quit).
+void ConnectGame();
 inline void RegisterAll() {
   RegisterComponents();
   RegisterLoaders();
+  ConnectGame();
 }
 
 }  // namespace App

@@ -1,0 +1,12 @@
+// The game's own screens (loading, disclaimer, terms, home, menu, settings, rating): their
+// component types for the templates, and the calls other features make into them.
+#pragma once
+
+namespace BINGO {
+
+// Registers the screens' components (safe to call again).
+void RegisterGameScreens();
+// Fills the loading sequence's and the round's links to these screens and the game manager.
+void ConnectScreenLinks();
+
+}  // namespace BINGO

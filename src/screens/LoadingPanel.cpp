@@ -1,0 +1,96 @@
+#include "screens/LoadingPanel.h"
+
+#include "bingo/GameHelper.h"
+#include "core/Extension.h"
+#include "core/GameManager.h"
+#include "core/save/SaveManager.h"
+#include "platform/engine/Fields.h"
+#include "platform/engine/GameObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/ParticleSystem.h"
+#include "screens/PanelManager.h"
+#include "tables/ConfigManager.h"
+#include "tables/DisclaimerConfig.h"
+#include "widgets/Progress.h"
+
+namespace BINGO {
+
+using namespace Platform;
+
+void LoadingPanel::Fields(FieldVisitor& v) {
+  Panel::Fields(v);
+  v.Field("mProgress", mProgress);
+  v.Field("mBg", mBg);
+  v.Field("mToUButton", mToUButton);
+  v.Field("mCashBurstFX", mCashBurstFX);
+}
+
+void LoadingPanel::ResetStatics() {
+  OnLoadCompleted.clear();
+  instance_ = nullptr;
+}
+
+void LoadingPanel::Awake() {
+  instance_ = this;
+  Panel::Awake();
+  if (mProgress) {
+    mProgress->SetSliderValue(0, true);
+    mProgress->SetMaxValue(1);
+  }
+  SetValue(kLoadingValue);
+  if (mBg) GameManager::FitScreen(mBg->transform());
+}
+
+void LoadingPanel::InitButton() {
+  if (mToUButton) Extension::AddClickEvent(mToUButton.Get(), [] { PanelManager::ShowPanel("TermsOfUsePanel"); });
+}
+
+void LoadingPanel::Start() {
+  for (const auto& listener : OnLoadCompleted) AddPanelHideEvent(listener);
+  StartCoroutine(BurstLater());
+}
+
+Routine LoadingPanel::BurstLater() {
+  co_await Wait::Seconds(kBurstDelay);
+  if (mCashBurstFX) mCashBurstFX->Play();
+}
+
+void LoadingPanel::SetValue(float value) {
+  if (!mProgress) {
+    if (value >= 1 && !finishing_) {
+      finishing_ = true;
+      StartCoroutine(Finish());
+    }
+    return;
+  }
+  if (value >= 1 && !finishing_) {
+    finishing_ = true;
+    Ptr<LoadingPanel> self = this;
+    mProgress->OnEnd.AddListener([self] {
+      if (self.IsAlive()) self->StartCoroutine(self->Finish());
+    });
+  }
+  mProgress->SetSliderValue(value, false);
+}
+
+Routine LoadingPanel::Finish() {
+  co_await Wait::Seconds(kFinishWait);
+  const bool disclaimerOpen = ConfigManager::Instance() && ConfigManager::DisclaimerConfig().GetIsShowDisclaimer();
+  if (!disclaimerOpen || SaveManager::isAcceptTermOfUs())
+    GoHome();
+  else
+    PanelManager::ShowPanel("DisclaimerPanel");
+}
+
+void LoadingPanel::GoHome() {
+  PanelManager::ShowPanel("MenuPanel");
+  if (SaveManager::GetGameGuideStep() >= GuideStep::Step_NewbieGuideCompleted) {
+    PanelManager::ShowPanel("HomePanel");
+  } else {
+    GameHelper::SetBingoBoardCount(1);
+    PanelManager::ShowPanel("GamePanel");
+  }
+  PanelManager::HidePanel("LoadingPanel");
+}
+
+}  // namespace BINGO

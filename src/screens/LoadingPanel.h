@@ -1,0 +1,60 @@
+// The first screen after the launch: a bar that runs to 0.8 while the game loads and to 1
+// when the loading sequence reports completion, then the disclaimer on first use, and then
+// the menu bar with the home screen or, for a new player, the tutorial round.
+#pragma once
+
+#include <vector>
+
+#include "core/Action.h"
+#include "platform/engine/Ptr.h"
+#include "screens/Panel.h"
+
+namespace Platform {
+class Button;
+class GameObject;
+class ParticleSystem;
+}  // namespace Platform
+namespace V_Module {
+class Progress;
+}
+
+namespace BINGO {
+
+class LoadingPanel : public Panel {
+ public:
+  Platform::Ptr<V_Module::Progress> mProgress;
+  Platform::Ptr<Platform::GameObject> mBg;
+  Platform::Ptr<Platform::Button> mToUButton;
+  Platform::Ptr<Platform::ParticleSystem> mCashBurstFX;
+
+  static constexpr float kLoadingValue = 0.8f;
+  static constexpr float kFinishWait = 0.5f;
+  static constexpr float kBurstDelay = 1.2f;
+
+  static LoadingPanel* Instance() { return instance_.Get(); }
+  // Listeners called once the loading screen has hidden.
+  static void AddLoadCompletedEvent(Action<> a) { OnLoadCompleted.push_back(std::move(a)); }
+
+  // Animates the bar to `value`; from 1 on, finishes loading once the bar is full.
+  void SetValue(float value);
+  // The menu bar, then the home screen or the tutorial round; hides the loading screen.
+  static void GoHome();
+
+  void Awake() override;
+  void Start() override;
+  void InitButton() override;
+  std::string_view TypeName() const override { return "LoadingPanel"; }
+  void Fields(Platform::FieldVisitor& v) override;
+
+  static void ResetStatics();
+
+ private:
+  Platform::Routine Finish();
+  Platform::Routine BurstLater();
+
+  bool finishing_ = false;
+  static inline std::vector<Action<>> OnLoadCompleted;
+  static inline Platform::Ptr<LoadingPanel> instance_;
+};
+
+}  // namespace BINGO

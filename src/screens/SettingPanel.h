@@ -1,0 +1,39 @@
+// The settings pop-up: music, sound and vibration switches that act at once and persist, the
+// player's name, and the terms of use and help.
+#pragma once
+
+#include "platform/engine/Ptr.h"
+#include "screens/Panel.h"
+
+namespace Platform {
+class Button;
+class InputField;
+}  // namespace Platform
+
+namespace BINGO {
+
+class SettingPanel : public Panel {
+ public:
+  Platform::Ptr<Platform::Button> m_UserNameButton;
+  Platform::Ptr<Platform::Button> m_MusicButton;
+  Platform::Ptr<Platform::Button> m_SoundButton;
+  Platform::Ptr<Platform::Button> m_VibrationButton;
+  Platform::Ptr<Platform::Button> m_TermsOfUseButton;
+  Platform::Ptr<Platform::Button> m_HelpButton;
+  Platform::Ptr<Platform::Button> m_CloseButton;
+  Platform::Ptr<Platform::InputField> m_UserNameInputField;
+
+  SettingPanel();
+  void OnEnable() override;
+  void InitButton() override;
+  // The end of the show animation: the close button becomes usable.
+  void OnShowAniEnd();
+  std::string_view TypeName() const override { return "SettingPanel"; }
+  void Fields(Platform::FieldVisitor& v) override;
+
+ private:
+  void Refresh();
+  static void ShowState(Platform::Button* button, bool on);
+};
+
+}  // namespace BINGO
