@@ -83,6 +83,7 @@ class Bot {
       std::error_code ec;
       std::filesystem::create_directories(o_.screenshotDir, ec);
       if (!UIRenderer::hasTarget()) UIRenderer::CreateOffscreen(540, 960);
+      UIRenderer::renderEveryFrame = false;  // a screenshot renders its own frame
     }
     lastProgress_ = Time::time;
     while (Time::time < o_.maxSimulatedSeconds && !done_) {
