@@ -42,8 +42,9 @@ TEST(Autoplay, AFreshStartPlaysTheTutorialAndARoundThenASecondStartGoesStraightH
   TestSupport::TempFolder data("e2e-autoplay");
   TestSupport::TempFolder shots("e2e-shots");
   const std::string common = "--headless --autoplay --seed 5 --data-dir " + data.Path().string();
-
-  const RunResult first = RunBingo(common + " --games 1 --screenshot-dir " + shots.Path().string());
+  // Inside the disclaimer window of the built-in table, whatever day the test runs.
+  const RunResult first =
+      RunBingo(common + " --now 2026-12-22T09:00:00 --games 1 --screenshot-dir " + shots.Path().string());
   ASSERT_TRUE(first.summary.is_object()) << first.output;
   EXPECT_EQ(first.status, 0) << first.output;
   EXPECT_TRUE(first.summary["ok"].get<bool>()) << first.summary.dump();
@@ -57,7 +58,7 @@ TEST(Autoplay, AFreshStartPlaysTheTutorialAndARoundThenASecondStartGoesStraightH
   EXPECT_TRUE(std::filesystem::exists(shots / "home.png"));
   EXPECT_TRUE(std::filesystem::exists(shots / "round.png"));
 
-  const RunResult second = RunBingo(common + " --games 0");
+  const RunResult second = RunBingo(common + " --now 2026-12-22T11:00:00 --games 0");
   ASSERT_TRUE(second.summary.is_object()) << second.output;
   EXPECT_EQ(second.status, 0) << second.output;
   EXPECT_TRUE(second.summary["ok"].get<bool>());
