@@ -7,6 +7,8 @@
 #include "ads_analytics/AdsAnalyticsRegistration.h"
 #include "audio/AudioManager.h"
 #include "bingo/RegisterBingoComponents.h"
+#include "bingo/guide/RegisterGuideComponents.h"
+#include "bingo/pickups/RegisterPickupComponents.h"
 #include "core/GameManager.h"
 #include "core/save/SaveManager.h"
 #include "delivery/Registration.h"
@@ -73,6 +75,8 @@ void RegisterComponents() {
   ComponentRegistry::Register<BINGO::ConfigManager>("ConfigManager");
   ComponentRegistry::Register<BINGO::SaveManager>("SaveManager");
   BINGO::RegisterBingoComponents();
+  BINGO::RegisterGuideComponents();
+  BINGO::RegisterPickupComponents();
   BINGO::RegisterMinigamesComponents();
   ComponentRegistry::Register<BINGO::FreeRewardPanel>("FreeRewardPanel");
   BINGO::RegisterDelivery();

@@ -13,6 +13,8 @@
 #include "bingo/BingoBoardsCtrl.h"
 #include "bingo/BingoTile.h"
 #include "bingo/GameHelper.h"
+#include "bingo/guide/GuidePanel.h"
+#include "bingo/guide/GuideStepLayout.h"
 #include "core/save/SaveManager.h"
 #include "platform/ads/AdVideoScreen.h"
 #include "platform/ads/SimulatedAdNetwork.h"
@@ -49,6 +51,7 @@ std::string AutoplaySummary::ToJson() const {
   j["scratchCards"] = scratchCards;
   j["prizePieces"] = prizePieces;
   j["adsWatched"] = adsWatched;
+  j["guideTaps"] = guideTaps;
   j["simulatedSeconds"] = static_cast<double>(static_cast<long long>(simulatedSeconds * 100)) / 100;
   return j.dump();
 }
@@ -185,6 +188,24 @@ class Bot {
     return true;
   }
 
+  // The tutorial's pointer: tap where it points (its focus button), or the screen when the
+  // step only explains.
+  bool HandleGuide() {
+    auto* guide = dynamic_cast<BINGO::GuidePanel*>(PanelManager::GetPanel("GuidePanel"));
+    if (!guide || !guide->IsPanelShowing()) return false;
+    if (Time::time - lastPopupClick_ < kPopupPause) return true;
+    const bool focus = BINGO::LayoutOf(BINGO::GuidePanel::guideStep()).UsesFocusButton();
+    Button* button = focus ? guide->mFocusButton.Get() : guide->mClickButton.Get();
+    if (button && Input::Click(button->gameObject())) {
+      Line(std::string("taps the guide's ") + (focus ? "pointer" : "screen") + " (step " +
+           std::to_string(static_cast<int>(BINGO::GuidePanel::guideStep())) + ")");
+      ++s_.guideTaps;
+      lastPopupClick_ = Time::time;
+      Progress();
+    }
+    return true;
+  }
+
   bool HandlePopup() {
     BINGO::Panel* popup = TopPopup();
     if (!popup) return false;
@@ -294,6 +315,7 @@ class Bot {
     ReportScreens();
     TrackRound();
     if (HandleAd()) return;
+    if (HandleGuide()) return;
     if (HandlePopup()) return;
     Daub();
     AtHome();

@@ -29,6 +29,7 @@ struct AutoplaySummary {
   double scratchCards = 0;  // whole cards
   double prizePieces = 0;
   int adsWatched = 0;
+  int guideTaps = 0;  // taps on the tutorial's pointers
   double simulatedSeconds = 0;
   std::string ToJson() const;
 };
