@@ -91,8 +91,13 @@ void HomePanel::Fields(FieldVisitor& v) {
 void HomePanel::Awake() {
   instance_ = this;
   Panel::Awake();
+  PanelManager::SubscribePanelEvent(PanelSystemEventHandler::Bind(this, &HomePanel::OnPanelEvent));
   ShowSignState();
   SetupPlayGuide();
+}
+
+void HomePanel::OnDestroy() {
+  PanelManager::UnSubscribePanelEvent(PanelSystemEventHandler::Bind(this, &HomePanel::OnPanelEvent));
 }
 
 void HomePanel::InitPanelEvent() {
@@ -225,14 +230,7 @@ void HomePanel::OnCardButton(int count, bool playSound) {
     if (!entry) continue;
     if (auto* choose = entry->Find("choose")) choose->SetActive(entry->name().find(key) != std::string::npos);
   }
-  if (m_CardsAnimator && m_CardsAnimator->gameObject()->activeInHierarchy()) {
-    if (CardStackStates::IsIdle(m_CardsAnimator->GetCurrentStateName())) {
-      m_CardsAnimator->Play("1" + key);
-    } else {
-      StopCoroutine(CardAniIE);
-      CardAniIE = StartCoroutine(CardAni(count));
-    }
-  }
+  AnimateCardStack(count);
   const std::string price = Format("-{0} Tickets", NeedCard(count));
   if (m_UseCardText) {
     m_UseCardText->text = price;
@@ -242,16 +240,48 @@ void HomePanel::OnCardButton(int count, bool playSound) {
   }
 }
 
-Routine HomePanel::CardAni(int count) {
-  co_await Wait::Until([this] { return !m_CardsAnimator || m_CardsAnimator->normalizedTime() >= 1; });
-  co_await Wait::Seconds(0.2);
-  if (!m_CardsAnimator) co_return;
-  const std::string clip = m_CardsAnimator->GetCurrentStateName();
-  if (CardStackStates::IsIdle(clip)) {
-    m_CardsAnimator->Play("1" + std::to_string(count));
-  } else if (auto next = CardStackStates::After(clip, count)) {
-    m_CardsAnimator->Play(*next);
+int HomePanel::StackCount(std::string_view state) {
+  const bool idle = CardStackStates::IsIdle(state);
+  if (idle ? state.empty() : state.size() != 2) return 0;
+  const char digit = idle ? state.back() : state[1];
+  return digit >= '1' && digit <= '9' ? digit - '0' : 0;
+}
+
+void HomePanel::PlayCardStack(int count) {
+  const int shown = StackCount(m_CardsAnimator->GetCurrentStateName());
+  if (shown == count) return;
+  const std::string target = std::to_string(count);
+  // A state the controller lacks is reported by the animator; the idle pose still fits the count.
+  if (shown == 0 || !m_CardsAnimator->Play(std::to_string(shown) + target)) m_CardsAnimator->Play("idle" + target);
+}
+
+void HomePanel::AnimateCardStack(int count) {
+  // While the screen is coming up the stack's animator is not running yet: the show sets it.
+  if (!m_CardsAnimator || !m_CardsAnimator->isActiveAndEnabled()) return;
+  if (CardStackStates::IsIdle(m_CardsAnimator->GetCurrentStateName())) {
+    PlayCardStack(count);
+  } else {
+    StopCoroutine(CardAniIE);
+    CardAniIE = StartCoroutine(CardAni(count));
   }
+}
+
+void HomePanel::OnPanelEvent(Panel* sender, const PanelEventArgs& args) {
+  // The stack's animator restarts in its default state whenever the screen is shown, after
+  // this panel's OnEnable: put it in the pose of the chosen count once the show is done.
+  if (sender != this || args.panelState != PanelState::Show) return;
+  StopCoroutine(CardAniIE);
+  if (m_CardsAnimator && m_CardsAnimator->isActiveAndEnabled())
+    m_CardsAnimator->Play("idle" + std::to_string(playCardCount));
+}
+
+Routine HomePanel::CardAni(int count) {
+  const std::string playing = m_CardsAnimator->GetCurrentStateName();
+  co_await Wait::Until([this, &playing] {
+    return !m_CardsAnimator || !m_CardsAnimator->IsInState(playing) || m_CardsAnimator->normalizedTime() >= 1;
+  });
+  co_await Wait::Seconds(0.2);
+  if (m_CardsAnimator) PlayCardStack(count);
 }
 
 void HomePanel::OnPlayButton() {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/engine/Ptr.h"
@@ -11,6 +12,7 @@
 #include "platform/system/DateTime.h"
 #include "rewards/RewardType.h"
 #include "screens/Panel.h"
+#include "screens/PanelTypes.h"
 
 namespace Platform {
 class Animator;
@@ -82,6 +84,7 @@ class HomePanel : public Panel {
   void Start() override;
   void OnEnable() override;
   void OnDisable() override;
+  void OnDestroy() override;
   void Update() override;
   void InitPanelEvent() override;
   void InitButton() override;
@@ -99,6 +102,12 @@ class HomePanel : public Panel {
   Platform::Routine BoxRoutine();
   Platform::Routine FlyBoxRoutine();
   Platform::Routine CardAni(int count);
+  void AnimateCardStack(int count);
+  // The card count a card-stack state shows or leads to ("idle2": 2, "24": 4); 0 for none.
+  static int StackCount(std::string_view state);
+  // From the count the stack shows now to `count`, by the transition named by the pair.
+  void PlayCardStack(int count);
+  void OnPanelEvent(Panel* sender, const PanelEventArgs& args);
   void ShowRefillText(bool show);
   static void OpenBox(bool first, const std::string& placement);
 
