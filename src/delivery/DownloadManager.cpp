@@ -128,7 +128,8 @@ Task<void> DownloadManager::InitAdSdk() {
     Rez2::Rez2MaxManager::Instance().InitAdEvent();
     *ready = true;
   });
-  co_await Wait::Until([ready] { return *ready; });
+  const auto isReady = [ready] { return *ready; };
+  co_await Wait::Until(isReady);
 }
 
 Task<void> DownloadManager::LoadB() {

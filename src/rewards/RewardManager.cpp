@@ -33,7 +33,8 @@ float WorldUnit() { return Platform::RectTransform::RootSize().y / 10; }
 // Awaited on a named tween: a tween made inside the co_await expression would be a
 // temporary of the suspended full-expression.
 Wait::Awaiter Done(const Platform::TweenHandle& tween) {
-  return Wait::Until([tween] { return !tween.IsActive(); });
+  const auto done = [tween] { return !tween.IsActive(); };
+  return Wait::Until(done);
 }
 
 // The icon as the reward display finds it (the table's short names live in Sprites/rewards/).

@@ -72,6 +72,7 @@ std::string Lower(std::string s) {
 std::vector<std::string> Wanted(const std::string& panel) {
   if (panel == "RePlayPanel") return {"close", "home", "back", "no"};
   if (panel == "StopGamePanel") return {"continue", "cancel", "no", "close"};
+  if (panel == "PraisePanel") return {"star4"};  // five stars
   if (panel == "TermsOfUsePanel" || panel == "GameRulePanel" || panel == "SettingPanel") return {"close"};
   return {"claim", "collect", "accept", "spin", "open", "get", "ok", "continue", "next", "start", "play", "thanks",
           "no", "close", "skip"};
@@ -234,6 +235,7 @@ class Bot {
     if (!inRound_ && inGame && !over) {
       inRound_ = true;
       tutorialRound_ = BINGO::GameHelper::IsGuideGame();
+      if (!tutorialRound_) ++normalStarted_;  // by Play, or by the tutorial's pointer on it
       roundDaubs_ = 0;
       Line(std::string("round starts: ") + (tutorialRound_ ? "the tutorial" : "game " + std::to_string(s_.gamesPlayed + 1)) +
            " on " + std::to_string(BINGO::GameHelper::BingoBoardCount()) + " card(s)");
@@ -304,8 +306,7 @@ class Bot {
     if (home->m_PlayButton && Input::Click(home->m_PlayButton->gameObject())) {
       Line("clicks Play with " + std::to_string(home->playCardCount) + " card(s)");
       lastPopupClick_ = Time::time;
-      if (PanelManager::IsPanelShowing("GamePanel")) ++normalStarted_;
-      else if (++failedPlays_ > 3)
+      if (!PanelManager::IsPanelShowing("GamePanel") && ++failedPlays_ > 3)
         s_.error = "play does not start a round (not enough tickets?)";
       Progress();
     }

@@ -42,12 +42,7 @@ void BingoExtraBonus::Fields(Platform::FieldVisitor& v) {
   v.Field("mFullFX", mFullFX);
 }
 
-void BingoExtraBonus::Awake() {
-  instance_ = this;
-  Platform::Ptr<BingoExtraBonus> self = this;
-  GameHelper::AddTileCheckEvent([self] {
-    if (self) self->UpdatePoint();
-  });
+void BingoExtraBonus::LinkRound() {
   RoundLinks::StartExtraBonus = [] {
     if (auto* m = Instance()) m->StartUpdateProgress();
   };
@@ -55,6 +50,15 @@ void BingoExtraBonus::Awake() {
     auto* m = Instance();
     return m && m->HasRewardFlying();
   };
+}
+
+void BingoExtraBonus::Awake() {
+  instance_ = this;
+  Platform::Ptr<BingoExtraBonus> self = this;
+  GameHelper::AddTileCheckEvent([self] {
+    if (self) self->UpdatePoint();
+  });
+  LinkRound();
   if (mProgressMaxPoint < 1) {
     Platform::Log::Warn("BingoExtraBonus: mProgressMaxPoint must be at least 1; using 1");
     mProgressMaxPoint = 1;
@@ -126,7 +130,12 @@ Routine BingoExtraBonus::MeterSequence() {
       if (auto* guide = GuideManager::Instance(); guide && mBg) {
         guide->SetGamePropTrans(mBg.Get());
         guide->ShowEventGuide(GuideStep::Step_ShowGamePropGuide, mBg.Get());
-        co_await Wait::Until([] { return PanelManager::IsPanelShowing("GuidePanel"); });
+        // Up, or already tapped away in the frame it opened.
+        Platform::Ptr<GuideManager> held = guide;
+        const auto guideUpOrGone = [held] {
+          return PanelManager::IsPanelShowing("GuidePanel") || !held || !held->IsPointerWaiting();
+        };
+        co_await Wait::Until(guideUpOrGone);
         co_await Wait::Until([] { return !PanelManager::HasPopPanelShowing(); });
       }
     }

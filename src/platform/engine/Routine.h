@@ -13,6 +13,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -181,9 +182,28 @@ inline Awaiter Frame() { return Awaiter(detail::WaitKind::Frame); }
 inline Awaiter EndOfFrame() { return Awaiter(detail::WaitKind::EndOfFrame); }
 inline Awaiter Seconds(double s) { return Awaiter(detail::WaitKind::Seconds, s); }
 inline Awaiter SecondsRealtime(double s) { return Awaiter(detail::WaitKind::SecondsRealtime, s); }
+// GCC 12 destroys a lambda made inside a co_await expression twice. That is harmless when
+// its captures have no destructor (references, pointers, numbers, `this`), and corrupts memory
+// otherwise; so a temporary predicate must be trivially destructible, and one that captures
+// a shared_ptr, a Ptr or a string is named before the co_await.
+template <class F>
+constexpr void CheckAwaitedPredicate() {
+  static_assert(std::is_lvalue_reference_v<F> || std::is_trivially_destructible_v<std::remove_cvref_t<F>>,
+                "a predicate made in a co_await expression may only capture by reference, pointer or "
+                "value without a destructor; name it before the co_await");
+}
+
 // Go on once the predicate holds (at once if it holds already); checked every frame.
-inline Awaiter Until(std::function<bool()> pred) { return Awaiter(detail::WaitKind::Until, 0, std::move(pred)); }
-inline Awaiter While(std::function<bool()> pred) { return Awaiter(detail::WaitKind::While, 0, std::move(pred)); }
+template <class F>
+Awaiter Until(F&& pred) {
+  CheckAwaitedPredicate<F>();
+  return Awaiter(detail::WaitKind::Until, 0, std::function<bool()>(std::forward<F>(pred)));
+}
+template <class F>
+Awaiter While(F&& pred) {
+  CheckAwaitedPredicate<F>();
+  return Awaiter(detail::WaitKind::While, 0, std::function<bool()>(std::forward<F>(pred)));
+}
 // Waits `n` frames.
 Routine Frames(int n);
 
