@@ -25,6 +25,12 @@ const std::vector<int> kNoNums;
 
 bool NoPopUp() { return !PanelManager::HasPopPanelShowing(); }
 bool PopUpOrScratch() { return PanelManager::HasPopPanelShowing() || PanelManager::IsPanelShowing("ScratchPanel"); }
+// The requested pointer is up, or it will not come up any more: it was tapped away in the
+// frame it opened, its request was dropped, or there is no guide.
+bool GuideShownOrDone() {
+  return PanelManager::IsPanelShowing("GuidePanel") ||
+         !(RoundLinks::IsGuidePointerWaiting && RoundLinks::IsGuidePointerWaiting());
+}
 
 }  // namespace
 
@@ -241,7 +247,7 @@ Routine GameHelper::GameOverSequence() {
     SaveManager::UpdateGameGuideStep(GuideStep::Step_NewbieGuideCompleted);
     if (RoundLinks::ShowEventGuide) {
       RoundLinks::ShowEventGuide(GuideStep::Step_ShowFinishFirstBingoGameTip, gameObject());
-      co_await Wait::Until([] { return PanelManager::IsPanelShowing("GuidePanel"); });
+      co_await Wait::Until(GuideShownOrDone);
     }
     co_await Wait::Frame();
     co_await Wait::Until(NoPopUp);

@@ -21,6 +21,11 @@ void SettlementItem::Fields(Platform::FieldVisitor& v) {
 }
 
 void SettlementItem::SetItem(RewardType type, int count) {
+  ShowItem(type, count);
+  StartRoll();
+}
+
+void SettlementItem::ShowItem(RewardType type, int count) {
   if (mIcon && ConfigManager::Instance()) {
     const std::string sprite = ConfigManager::RewardSpriteConfig().GetRewardSpriteData(type).displayIcon;
     mIcon->sprite = sprite.empty() ? nullptr : Platform::Resources::Load<Platform::Sprite>(sprite);
@@ -44,7 +49,11 @@ void SettlementItem::SetItem(RewardType type, int count) {
       break;
   }
   mCount->SetNum(0);
-  mCount->StartRollEnd(end);
+  rollEnd_ = end;
+}
+
+void SettlementItem::StartRoll() {
+  if (mCount) mCount->StartRollEnd(rollEnd_);
 }
 
 void GameSettlementPanel::Fields(Platform::FieldVisitor& v) {
@@ -79,8 +88,15 @@ void GameSettlementPanel::OnEnable() {
     auto& item = settlementItems[slot];
     if (!item || gains[slot].second < 1) continue;
     item->gameObject()->SetActive(true);
-    item->SetItem(gains[slot].first, gains[slot].second);
+    item->ShowItem(gains[slot].first, gains[slot].second);
   }
+  StartCoroutine(StartRolls());
+}
+
+Platform::Routine GameSettlementPanel::StartRolls() {
+  co_await Platform::Wait::Frame();
+  for (auto& item : settlementItems)
+    if (item && item->gameObject()->activeInHierarchy()) item->StartRoll();
   if (mFX) mFX->Play();
 }
 

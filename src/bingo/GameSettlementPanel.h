@@ -29,9 +29,16 @@ class SettlementItem : public Platform::Behaviour {
   // The kind's large icon fitted to 230 x 230; the count rolls up from 0 in display units:
   // cash $ at 5.5 a frame, gold at 55.5, scratch cards (the stored gain) at 1.1.
   void SetItem(RewardType type, int count);
+  // The two halves of SetItem: the icon with the count at 0, and the roll, which needs the
+  // item live in the scene.
+  void ShowItem(RewardType type, int count);
+  void StartRoll();
 
   std::string_view TypeName() const override { return "SettlementItem"; }
   void Fields(Platform::FieldVisitor& v) override;
+
+ private:
+  float rollEnd_ = 0;
 };
 
 class GameSettlementPanel : public Panel {
@@ -45,6 +52,10 @@ class GameSettlementPanel : public Panel {
   void InitButton() override;
   std::string_view TypeName() const override { return "GameSettlementPanel"; }
   void Fields(Platform::FieldVisitor& v) override;
+
+ private:
+  // Children switched on in OnEnable come alive once the panel's own activation is done.
+  Platform::Routine StartRolls();
 };
 
 }  // namespace BINGO

@@ -11,6 +11,8 @@
 #include "bingo/GamePanel.h"
 #include "bingo/GameSettlementPanel.h"
 #include "bingo/RePlayPanel.h"
+#include "bingo/guide/RegisterGuideComponents.h"
+#include "bingo/pickups/RegisterPickupComponents.h"
 #include "platform/templates/ComponentRegistry.h"
 
 namespace BINGO {
@@ -32,6 +34,9 @@ void RegisterBingoComponents() {
   ComponentRegistry::Register<AddCardPanel>("AddCardPanel");
   ComponentRegistry::Register<StopGamePanel>("StopGamePanel");
   ComponentRegistry::Register<GameRulePanel>("GameRulePanel");
+  // The tutorial and the pickups the round's templates hold; they fill their round links.
+  RegisterGuideComponents();
+  RegisterPickupComponents();
 }
 
 }  // namespace BINGO

@@ -1,4 +1,5 @@
-// Registers the round's components by type name, for the layout templates.
+// Registers the round's components by type name, for the layout templates, with the tutorial's
+// and the pickups' (which fill their round links).
 #pragma once
 
 namespace BINGO {

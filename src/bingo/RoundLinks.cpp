@@ -12,6 +12,7 @@ void RoundLinks::Clear() {
   GetGameBoxTrans = nullptr;
   SetGameBoxTrans = nullptr;
   SetGameScratchTrans = nullptr;
+  IsGuidePointerWaiting = nullptr;
   StartExtraBonus = nullptr;
   HasRewardFlying = nullptr;
   InOrOutGame = nullptr;

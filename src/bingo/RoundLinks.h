@@ -29,6 +29,8 @@ struct RoundLinks {
   static inline std::function<Platform::GameObject*()> GetGameBoxTrans;
   static inline std::function<void(Platform::GameObject*)> SetGameBoxTrans;
   static inline std::function<void(Platform::GameObject*)> SetGameScratchTrans;
+  // A pointer request is still waiting to show its panel.
+  static inline std::function<bool()> IsGuidePointerWaiting;
 
   // BingoExtraBonus: the meter's start at each round, and whether an item is in flight.
   static inline std::function<void()> StartExtraBonus;

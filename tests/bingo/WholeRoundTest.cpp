@@ -8,6 +8,8 @@
 #include "bingo/RePlayPanel.h"
 #include "bingo/RoundFixture.h"
 #include "bingo/RoundTickets.h"
+#include "core/Extension.h"
+#include "widgets/RollNum.h"
 #include "platform/ui/Input.h"
 
 using namespace BINGO;
@@ -61,6 +63,13 @@ TEST_F(RoundTest, OneCardRoundByClicksToTheSettlementAndHome) {
   EXPECT_EQ(settlement->settlementItems[0]->gameObject()->activeSelf(), gains.cashOffset >= 1);
   EXPECT_EQ(settlement->settlementItems[1]->gameObject()->activeSelf(), gains.goldOffset >= 1);
   EXPECT_FALSE(settlement->mNoMoreReward->activeSelf());
+  // The gains roll up to their amounts on the panel's first show.
+  const std::string cashText = Extension::GetCashText(gains.cashOffset);
+  const std::string goldText = Extension::GetGoldText(gains.goldOffset);
+  EXPECT_TRUE(Application::RunUntil([&] {
+    return settlement->settlementItems[0]->mCount->GetRollText() == cashText &&
+           settlement->settlementItems[1]->mCount->GetRollText() == goldText;
+  }, 3)) << settlement->settlementItems[0]->mCount->GetRollText() << " " << settlement->settlementItems[1]->mCount->GetRollText();
   ASSERT_TRUE(Platform::Input::Click(settlement->mNextButton->gameObject()));
   ASSERT_TRUE(Application::RunUntil([] { return Showing("RePlayPanel") != nullptr; }, 5));
   auto* replay = static_cast<RePlayPanel*>(PanelManager::GetPanel("RePlayPanel"));

@@ -142,6 +142,26 @@ TEST_F(PointerTest, HoleHandAndGroupFollowTheTarget) {
   ASSERT_TRUE(Input::Click(panel->mClickButton->gameObject()));
 }
 
+TEST_F(PointerTest, TheFingerStaysOnTheScreenForTargetsHighAndLow) {
+  for (float y : {700.f, -880.f}) {
+    SCOPED_TRACE(y);
+    GameObject* target = MakeTarget("Meter", {300, y}, {300, 120});
+    guide->ShowEventGuide(GuideStep::Step_ShowGamePropGuide, target);
+    GuidePanel* panel = WaitForGuide();
+    ASSERT_TRUE(panel);
+    Application::Step(30);
+    GameObject* finger = panel->mClickFXRoot->Find("Finger");
+    ASSERT_TRUE(finger);
+    const auto screen = panel->transform().GetWorldCorners();
+    for (const Vector2& corner : finger->transform().GetWorldCorners()) {
+      EXPECT_GE(corner.y, screen[0].y);
+      EXPECT_LE(corner.y, screen[2].y);
+    }
+    ASSERT_TRUE(Input::Click(panel->mClickButton->gameObject()));
+    Application::Step(2);
+  }
+}
+
 TEST_F(PointerTest, LoweringRestoresACanvasTheTargetAlreadyHad) {
   GameObject* bar = MakeTarget("Bar", {0, 800}, {300, 90});
   auto* own = bar->AddComponent<Platform::Canvas>();

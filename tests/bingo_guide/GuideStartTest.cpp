@@ -79,6 +79,25 @@ TEST_F(GuideTest, NewPlayerIsLedThroughTheFirstRoundToHomeAndTheRatingRequest) {
   EXPECT_FALSE(guide->IsStartSequenceRunning());
 }
 
+TEST_F(GuideTest, AFinishTipTappedAwayInTheFrameItOpensStillLeadsHome) {
+  StartGuide();
+  GameHelper::SetBingoBoardCount(1);
+  PanelManager::ShowPanel("GamePanel");
+  ASSERT_TRUE(Application::RunUntil([] { return !GameHelper::IsPause(); }, 10));
+  GameHelper::SetGameOver(true);  // the tutorial card is finished
+  // A bot taps the finish tip away as soon as it is up.
+  bool tapped = false;
+  ASSERT_TRUE(Application::RunUntil([&] {
+    GuidePanel* shown = ShownGuide();
+    if (shown && GuidePanel::guideStep() == GuideStep::Step_ShowFinishFirstBingoGameTip)
+      tapped = Input::Click(shown->mClickButton->gameObject()) || tapped;
+    return !PanelManager::IsPanelShowing("GamePanel");
+  }, 10));
+  EXPECT_TRUE(tapped);
+  ASSERT_TRUE(Application::RunUntil([] { return PanelManager::IsPanelShowing("PraisePanel"); }, 5));
+  EXPECT_EQ(SaveManager::GetGameGuideStep(), GuideStep::Step_BackHomeGuide);
+}
+
 TEST_F(GuideTest, FinishedRoundButNotHomeGetsTheRatingRequestOnceAtTheNextStart) {
   SaveManager::UpdateGameGuideStep(GuideStep::Step_NewbieGuideCompleted);
   SaveManager::UpdateItem<int>(RewardType::Gold, 999);

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <stdexcept>
 
 #include "GuideFixture.h"
 #include "ads_analytics/MaxManager.h"
@@ -33,12 +34,12 @@ class PickupsTest : public GuideTest {
     MaxManager::ResetStatics();
     GuideTest::TearDown();
   }
-  // A round with the meter on the game screen, as the game screen's layout nests it.
+  // A round with the meter the game screen's layout nests.
   BingoExtraBonus* RoundWithMeter(int cards, int maxPoint) {
     GameHelper::SetBingoBoardCount(cards);
     Panel* game = PanelManager::ShowPanel("GamePanel");
-    GameObject* made = Platform::Instantiate("BingoExtraBonus", game->gameObject());
-    auto* meter = made->GetComponent<BingoExtraBonus>();
+    auto* meter = game->gameObject()->GetComponentInChildren<BingoExtraBonus>();
+    if (!meter) throw std::runtime_error("the game screen holds no extra bonus meter");
     meter->mProgressMaxPoint = maxPoint;
     EXPECT_TRUE(Application::RunUntil([] { return !GameHelper::IsPause(); }, 10));
     return meter;
@@ -101,6 +102,19 @@ TEST_F(PickupsTest, TheFirstFullMeterPointsAtTheMeterFirst) {
   EXPECT_FALSE(meter->HasRewardFlying()) << "the burst waits for the pointer";
   ASSERT_TRUE(Input::Click(ShownGuide()->mClickButton->gameObject()));
   ASSERT_TRUE(Application::RunUntil([&] { return meter->HasRewardFlying(); }, 2));
+}
+
+TEST_F(PickupsTest, AMeterPointerTappedAwayInTheFrameItOpensStillLetsTheBurstGo) {
+  FinishTutorial();
+  BingoExtraBonus* meter = RoundWithMeter(1, 1);
+  StartGuide();
+  GameHelper::DispatchTileCheckEvent();
+  // A bot taps the pointer away as soon as it is up.
+  ASSERT_TRUE(Application::RunUntil([&] {
+    if (GuidePanel* shown = ShownGuide()) Input::Click(shown->mClickButton->gameObject());
+    return meter->HasRewardFlying();
+  }, 3));
+  EXPECT_FALSE(ShownGuide());
 }
 
 TEST_F(PickupsTest, TheTutorialRoundRunsNoMeter) {

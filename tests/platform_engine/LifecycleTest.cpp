@@ -174,3 +174,21 @@ TEST_F(Lifecycle, ObjectsCreatedDuringUpdateStartNextFrame) {
   Application::Step();
   EXPECT_EQ(g_log, (std::vector<std::string>{"late.Start", "late.Update", "late.LateUpdate"}));
 }
+
+TEST_F(Lifecycle, AParentsOnEnableSeesItsChildrenActiveAndCanStartTheirRoutines) {
+  class Child : public Behaviour {};
+  class Parent : public Behaviour {
+   public:
+    Ptr<Child> child;
+    bool started = false;
+    void OnEnable() override {
+      if (child) started = child->StartCoroutine([]() -> Routine { co_await Wait::Frame(); }()).IsRunning();
+    }
+  };
+  auto* parent = GameObject::Create("panel");
+  parent->SetActive(false);
+  auto* p = parent->AddComponent<Parent>();
+  p->child = GameObject::Create("content", parent)->AddComponent<Child>();
+  parent->SetActive(true);
+  EXPECT_TRUE(p->started);
+}

@@ -75,12 +75,12 @@ TEST_F(TableTest, BubbleAndCashBubbleUpdatesMatchRowsByName) {
 }
 
 TEST_F(TableTest, LookupsFallBackToTheEmptyRecord) {
-  EXPECT_EQ(ConfigManager::BingoBallConfig().GetBingoBallConfigData(BingoNumType::O).ballIcon, "ball_o");
+  EXPECT_EQ(ConfigManager::BingoBallConfig().GetBingoBallConfigData(BingoNumType::O).ballIcon, "Sprites/bingo/Ball_O");
   BingoBallConfig noBalls;
   EXPECT_EQ(noBalls.GetBingoBallConfigData(BingoNumType::B).name, "");
   EXPECT_EQ(ConfigManager::BingoExtraBonusConfig().GetBingoExtraBonus(3, BingoExtraRewardType::Box).count, 0);
   EXPECT_EQ(ConfigManager::RewardSpriteConfig().GetRewardSprite(RewardType::_), "");
-  EXPECT_EQ(ConfigManager::RewardSpriteConfig().GetRewardSprite(RewardType::Gold), "icon_gold");
+  EXPECT_EQ(ConfigManager::RewardSpriteConfig().GetRewardSprite(RewardType::Gold), "Sprites/bingo/IconGold");
   EXPECT_EQ(ConfigManager::RewardConfig().GetBingoCardReward(), 50);
   EXPECT_EQ(RewardConfig::GetStepClamp_3(RewardType::iPhone14).x, 70);
   EXPECT_THROW(RewardConfig::GetStepClamp_3(RewardType::_), TableError);

@@ -82,6 +82,10 @@ void GuideManager::LinkRound() {
   RoundLinks::SetGameScratchTrans = [](GameObject* target) {
     if (auto* g = Instance()) g->SetGameScratchTrans(target);
   };
+  RoundLinks::IsGuidePointerWaiting = [] {
+    auto* g = Instance();
+    return g && g->IsPointerWaiting();
+  };
 }
 
 void GuideManager::UpdateGuide() {

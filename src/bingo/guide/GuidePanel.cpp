@@ -127,7 +127,7 @@ void GuidePanel::PlaceOverTarget(const GuideStepLayout& layout, GameObject* targ
 
   const auto [lo, hi] = WorldBounds(target);
   const Vector2 centre{(lo.x + hi.x) / 2, (lo.y + hi.y) / 2};
-  if (mClickFXRoot) mClickFXRoot->transform().SetPosition(centre + layout.handOffset);
+  if (mClickFXRoot) PlaceHand(centre + layout.handOffset);
   if (mMaskControl && layout.hole) {
     const Vector2 grow{layout.holeGrowth.x / 2, layout.holeGrowth.y / 2};
     mMaskControl->SetMaskWorldRect(lo - grow, hi + grow);
@@ -148,6 +148,16 @@ void GuidePanel::PlaceOverTarget(const GuideStepLayout& layout, GameObject* targ
     t.SetPosition(centre);
     if (mClickButton && !layout.UsesClickButton()) mClickButton->gameObject()->SetActive(false);
   }
+}
+
+void GuidePanel::PlaceHand(Vector2 at) {
+  auto& hand = mClickFXRoot->transform();
+  hand.SetPosition(at);
+  // The finger hangs below the hand's centre; near the bottom edge it would leave the screen,
+  // so there it points down from above instead.
+  const float y = transform().InverseTransformPoint(at).y;
+  const bool flip = y - kHandReach < -transform().size().y / 2;
+  hand.localScale = {1, flip ? -1.f : 1.f};
 }
 
 void GuidePanel::OnFocusButton() {

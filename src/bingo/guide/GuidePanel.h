@@ -35,6 +35,8 @@ class GuidePanel : public Panel {
   Platform::Ptr<Platform::Button> mFocusButton;
   Platform::Ptr<Platform::Button> mClickButton;  // covers the screen
   Platform::Ptr<GuideMask> mMaskControl;
+  // How far below its centre the pointing hand reaches.
+  static constexpr float kHandReach = 260;
 
   // Values for the next show.
   static void InitPanel(GuideStep step, Platform::GameObject* target, bool isHomePanel);
@@ -53,6 +55,7 @@ class GuidePanel : public Panel {
  private:
   void Layout();
   void PlaceOverTarget(const GuideStepLayout& layout, Platform::GameObject* target);
+  void PlaceHand(Platform::Vector2 at);
   void OnFocusButton();
   void OnClickButton();
   void Close();

@@ -12,6 +12,7 @@ void RegisterGuideComponents() {
   ComponentRegistry::Register<GuideManager>("GuideManager");
   ComponentRegistry::Register<GuidePanel>("GuidePanel");
   ComponentRegistry::Register<GuideMask>("GuideMask");
+  GuideManager::LinkRound();
 }
 
 }  // namespace BINGO

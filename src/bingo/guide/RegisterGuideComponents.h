@@ -1,4 +1,5 @@
-// Registers the tutorial's components by type name, for the layout templates.
+// Registers the tutorial's components by type name, for the layout templates, and fills the
+// round's links to the guide.
 #pragma once
 
 namespace BINGO {

@@ -47,6 +47,8 @@ class BingoExtraBonus : public Platform::Behaviour {
   ExtraBonusBag bag;
 
   static BingoExtraBonus* Instance() { return instance_.Get(); }
+  // The round's calls into the meter (RoundLinks): its start and the items in flight.
+  static void LinkRound();
 
   // A round starts (not the tutorial round): the meter restarts with this round's rows.
   void StartUpdateProgress();

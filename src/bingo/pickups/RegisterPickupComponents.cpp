@@ -16,6 +16,7 @@ void RegisterPickupComponents() {
   ComponentRegistry::Register<CashBubble>("CashBubble");
   ComponentRegistry::Register<FlyBox>("FlyBox");
   ComponentRegistry::Register<FlyGlassBall>("FlyGlassBall");
+  BingoExtraBonus::LinkRound();
 }
 
 }  // namespace BINGO

@@ -111,36 +111,48 @@ void Lifecycle::Destroying(Behaviour& b) {
   b.StopAllCoroutines();
 }
 
-void Lifecycle::Activated(GameObject& object) {
-  Ptr<GameObject> self(&object);
-  for (auto& b : BehavioursOf(object)) {
-    if (!self || !object.activeInHierarchy()) return;
-    if (b) Attached(*b);
-  }
+namespace {
+// Sets activeInHierarchy on the part of the subtree below `object` that follows it, before
+// any hook runs (so a parent's OnEnable already sees its children active), and lists those
+// objects in hierarchy order.
+void Propagate(GameObject& object, bool active, std::vector<Ptr<GameObject>>& out) {
+  out.emplace_back(&object);
   for (auto& child : ChildrenOf(object)) {
-    if (!self || !object.activeInHierarchy()) return;
-    if (child && child->activeSelf() && !child->IsDestroyPending()) {
-      child->activeInHierarchy_ = true;
-      Activated(*child);
+    if (!child || child->IsDestroyPending()) continue;
+    const bool follows = active ? child->activeSelf() && !child->activeInHierarchy() : child->activeInHierarchy();
+    if (!follows) continue;
+    Lifecycle::SetActiveFlag(*child, active);
+    Propagate(*child, active, out);
+  }
+}
+}  // namespace
+
+void Lifecycle::SetActiveFlag(GameObject& object, bool active) { object.activeInHierarchy_ = active; }
+
+void Lifecycle::Activated(GameObject& object) {
+  std::vector<Ptr<GameObject>> objects;
+  Propagate(object, true, objects);
+  for (auto& o : objects) {
+    if (!o || !o->activeInHierarchy()) continue;
+    for (auto& b : BehavioursOf(*o)) {
+      if (!o->activeInHierarchy()) break;
+      if (b) Attached(*b);
     }
   }
 }
 
 void Lifecycle::Deactivated(GameObject& object) {
-  Ptr<GameObject> self(&object);
-  for (auto& b : BehavioursOf(object)) {
-    if (!b) continue;
-    b->StopAllCoroutines();
-    if (b->onEnableCalled_) {
-      b->onEnableCalled_ = false;
-      b->OnDisable();
-    }
-  }
-  for (auto& child : ChildrenOf(object)) {
-    if (!self) return;
-    if (child && child->activeInHierarchy_) {
-      child->activeInHierarchy_ = false;
-      Deactivated(*child);
+  std::vector<Ptr<GameObject>> objects;
+  Propagate(object, false, objects);
+  for (auto& o : objects) {
+    if (!o) continue;
+    for (auto& b : BehavioursOf(*o)) {
+      if (!b) continue;
+      b->StopAllCoroutines();
+      if (b->onEnableCalled_) {
+        b->onEnableCalled_ = false;
+        b->OnDisable();
+      }
     }
   }
 }

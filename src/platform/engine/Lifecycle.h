@@ -16,6 +16,7 @@ class Lifecycle {
   // An object became active (or inactive) in the hierarchy: Awake/OnEnable or OnDisable.
   static void Activated(GameObject& object);
   static void Deactivated(GameObject& object);
+  static void SetActiveFlag(GameObject& object, bool active);
   // A behaviour was attached to an object that is active.
   static void Attached(Behaviour& b);
   // A behaviour is about to be deleted: stop its routines, OnDisable if enabled, OnDestroy if
