@@ -104,10 +104,15 @@ void GamePanel::ShowScratchCount(float count) {
   if (m_ScratchCountText) m_ScratchCountText->text = NumberFormat::Grouped(count, 0);
 }
 
-void GamePanel::OnScratchCardButton() {
+void GamePanel::OnScratchCardButton() { OpenScratchPanel(); }
+
+void OpenScratchPanel() {
   GameHelper::SetPause(true);
   if (RoundLinks::ChangeTopUILayer) RoundLinks::ChangeTopUILayer(true);
-  PanelManager::ShowPanel("ScratchPanel");
+  if (PanelManager::ShowPanel("ScratchPanel")) return;
+  // No scratch panel in this build: the round must not stay paused behind nothing.
+  GameHelper::SetPause(false);
+  if (RoundLinks::ChangeTopUILayer) RoundLinks::ChangeTopUILayer(false);
 }
 
 void GamePanel::OnCashoutUnlocked() {

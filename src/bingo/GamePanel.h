@@ -62,4 +62,7 @@ class GamePanel : public Panel {
   Platform::RoutineHandle bannerRoutine_;
 };
 
+// Pauses the round and opens the scratch panel; without one the round goes on.
+void OpenScratchPanel();
+
 }  // namespace BINGO

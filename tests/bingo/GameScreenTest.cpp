@@ -74,3 +74,13 @@ TEST_F(RoundTest, BallNumbersTakeTheirColumnsColourDarkEnoughForTheWhiteDisc) {
     }
   }
 }
+
+TEST_F(RoundTest, TheScratchButtonWithoutAScratchPanelLeavesTheRoundRunning) {
+  FinishTutorial();
+  StartRound(1);
+  Application::RunUntil([] { return !GameHelper::IsPause(); }, 10);
+  ASSERT_FALSE(GameHelper::IsPause());
+  OpenScratchPanel();
+  EXPECT_FALSE(PanelManager::IsPanelShowing("ScratchPanel"));
+  EXPECT_FALSE(GameHelper::IsPause()) << "no panel to close would ever unpause it";
+}

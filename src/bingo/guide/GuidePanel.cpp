@@ -1,5 +1,7 @@
 #include "bingo/guide/GuidePanel.h"
 
+#include "bingo/GamePanel.h"
+
 #include <cmath>
 
 #include "audio/AudioClipName.h"
@@ -175,9 +177,7 @@ void GuidePanel::OnFocusButton() {
       if (auto* play = target ? target->GetComponent<Platform::Button>() : nullptr) play->onClick.Invoke();
       break;
     case GuideFocusAction::OpenScratch:
-      GameHelper::SetPause(true);
-      if (RoundLinks::ChangeTopUILayer) RoundLinks::ChangeTopUILayer(true);
-      PanelManager::ShowPanel("ScratchPanel");
+      OpenScratchPanel();
       break;
     case GuideFocusAction::MarkOnly:
     case GuideFocusAction::None:
