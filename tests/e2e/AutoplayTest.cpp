@@ -55,6 +55,7 @@ TEST(Autoplay, AFreshStartPlaysTheTutorialAndARoundThenASecondStartGoesStraightH
   for (const char* key : {"lines", "tickets", "gold", "cash", "scratchCards", "prizePieces", "adsWatched"})
     EXPECT_TRUE(first.summary.contains(key)) << key;
   EXPECT_TRUE(Has(first, "round starts: the tutorial on 1 card(s)"));
+  EXPECT_TRUE(Has(first, "taps the guide's pointer (step 1)")) << "the first tile is daubed through the guide";
   EXPECT_TRUE(std::filesystem::exists(shots / "home.png"));
   EXPECT_TRUE(std::filesystem::exists(shots / "round.png"));
 

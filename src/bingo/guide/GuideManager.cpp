@@ -121,6 +121,8 @@ void GuideManager::OpenPanel(GuideStep step, GameObject* target) {
 
 Routine GuideManager::StartSequence() {
   co_await Wait::Seconds(2);
+  // The save store is a start-up object of the loading sequence, which may still be running.
+  co_await Wait::Until([] { return SaveManager::Instance() != nullptr; });
   if (SaveManager::GetGameGuideStep() < GuideStep::Step_NewbieGuideCompleted) {
     // An unfinished tutorial always starts from scratch.
     SaveManager::ResetAllItem();
