@@ -40,17 +40,6 @@ void SendNoAdEvent(const std::string& id, AdsType type) {
   if (AdjustEventManager* analytics = AdjustEventManager::Instance()) analytics->SendNoAdEvent(id, type);
 }
 
-Platform::Routine After(double seconds, std::function<void()> action) {
-  co_await Platform::Wait::SecondsRealtime(seconds);
-  action();
-}
-
-template <class Event, class Handler>
-std::function<void()> Listen(Event& event, Handler handler) {
-  const int id = event.Add(std::move(handler));
-  return [&event, id] { event.Remove(id); };
-}
-
 }  // namespace
 
 void MaxManager::SetTestVideo(TestVideo video) { testVideo_ = std::move(video); }
@@ -118,21 +107,21 @@ void MaxManager::Subscribe() {
       revenue->TrackAdRevenue(ad.Revenue, "USD", ad.NetworkName, ad.AdFormat);
   };
   auto& iv = SimulatedAdNetwork::Interstitial();
-  unsubscribe_.push_back(Listen(iv.OnAdLoadedEvent, [this](auto&, auto&) { retryInterstitialAttempt = 0; }));
-  unsubscribe_.push_back(Listen(iv.OnAdLoadFailedEvent, [this](auto&, auto&) { OnLoadFailed(AdsType::IV); }));
-  unsubscribe_.push_back(Listen(iv.OnAdDisplayedEvent, displayed));
-  unsubscribe_.push_back(Listen(iv.OnAdDisplayFailedEvent, [this](auto&, auto&, auto&) { OnDisplayFailed(AdsType::IV); }));
-  unsubscribe_.push_back(Listen(iv.OnAdClickedEvent, [](auto&, auto&) {}));
-  unsubscribe_.push_back(Listen(iv.OnAdHiddenEvent, [this](auto&, auto&) { OnHidden(AdsType::IV); }));
+  unsubscribe_.push_back(iv.OnAdLoadedEvent.Listen([this](auto&, auto&) { retryInterstitialAttempt = 0; }));
+  unsubscribe_.push_back(iv.OnAdLoadFailedEvent.Listen([this](auto&, auto&) { OnLoadFailed(AdsType::IV); }));
+  unsubscribe_.push_back(iv.OnAdDisplayedEvent.Listen(displayed));
+  unsubscribe_.push_back(iv.OnAdDisplayFailedEvent.Listen([this](auto&, auto&, auto&) { OnDisplayFailed(AdsType::IV); }));
+  unsubscribe_.push_back(iv.OnAdClickedEvent.Listen([](auto&, auto&) {}));
+  unsubscribe_.push_back(iv.OnAdHiddenEvent.Listen([this](auto&, auto&) { OnHidden(AdsType::IV); }));
 
   auto& rv = SimulatedAdNetwork::Rewarded();
-  unsubscribe_.push_back(Listen(rv.OnAdLoadedEvent, [this](auto&, auto&) { retryAttempt = 0; }));
-  unsubscribe_.push_back(Listen(rv.OnAdLoadFailedEvent, [this](auto&, auto&) { OnLoadFailed(AdsType::RV); }));
-  unsubscribe_.push_back(Listen(rv.OnAdDisplayedEvent, displayed));
-  unsubscribe_.push_back(Listen(rv.OnAdDisplayFailedEvent, [this](auto&, auto&, auto&) { OnDisplayFailed(AdsType::RV); }));
-  unsubscribe_.push_back(Listen(rv.OnAdClickedEvent, [](auto&, auto&) {}));
-  unsubscribe_.push_back(Listen(rv.OnAdHiddenEvent, [this](auto&, auto&) { OnHidden(AdsType::RV); }));
-  unsubscribe_.push_back(Listen(rv.OnAdReceivedRewardEvent, [](auto&, auto&, auto&) {}));
+  unsubscribe_.push_back(rv.OnAdLoadedEvent.Listen([this](auto&, auto&) { retryAttempt = 0; }));
+  unsubscribe_.push_back(rv.OnAdLoadFailedEvent.Listen([this](auto&, auto&) { OnLoadFailed(AdsType::RV); }));
+  unsubscribe_.push_back(rv.OnAdDisplayedEvent.Listen(displayed));
+  unsubscribe_.push_back(rv.OnAdDisplayFailedEvent.Listen([this](auto&, auto&, auto&) { OnDisplayFailed(AdsType::RV); }));
+  unsubscribe_.push_back(rv.OnAdClickedEvent.Listen([](auto&, auto&) {}));
+  unsubscribe_.push_back(rv.OnAdHiddenEvent.Listen([this](auto&, auto&) { OnHidden(AdsType::RV); }));
+  unsubscribe_.push_back(rv.OnAdReceivedRewardEvent.Listen([](auto&, auto&, auto&) {}));
 }
 
 void MaxManager::Unsubscribe() {
@@ -152,7 +141,7 @@ void MaxManager::OnLoadFailed(AdsType type) {
   }
   retryTimer_[Index(type)].Stop();
   Platform::Ptr<MaxManager> self(this);
-  retryTimer_[Index(type)] = StartCoroutine(After(delay, [self, type] {
+  retryTimer_[Index(type)] = StartCoroutine(Platform::Tasks::CallAfterRealtime(delay, [self, type] {
     if (MaxManager* manager = self.Get()) type == AdsType::RV ? manager->LoadRewardedAd() : manager->LoadInterstitial();
   }));
 }

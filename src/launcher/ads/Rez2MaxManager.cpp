@@ -26,17 +26,6 @@ void RunAction(const std::function<void()>& action, const char* what) {
   }
 }
 
-Platform::Routine After(double seconds, std::function<void()> action) {
-  co_await Platform::Wait::SecondsRealtime(seconds);
-  action();
-}
-
-template <class Event, class Handler>
-std::function<void()> Listen(Event& event, Handler handler) {
-  const int id = event.Add(std::move(handler));
-  return [&event, id] { event.Remove(id); };
-}
-
 }  // namespace
 
 Rez2MaxManager::Rez2MaxManager() {
@@ -78,23 +67,23 @@ void Rez2MaxManager::InitAdEvent() {
 
 void Rez2MaxManager::Subscribe() {
   auto& iv = SimulatedAdNetwork::Interstitial();
-  unsubscribe_.push_back(Listen(iv.OnAdLoadedEvent, [this](auto&, auto&) { retryInterstitialAttempt = 0; }));
-  unsubscribe_.push_back(Listen(iv.OnAdLoadFailedEvent, [this](auto&, auto&) { OnLoadFailed(Rez2AdsType::IV); }));
-  unsubscribe_.push_back(Listen(iv.OnAdDisplayedEvent, [](auto&, auto&) {}));
+  unsubscribe_.push_back(iv.OnAdLoadedEvent.Listen([this](auto&, auto&) { retryInterstitialAttempt = 0; }));
+  unsubscribe_.push_back(iv.OnAdLoadFailedEvent.Listen([this](auto&, auto&) { OnLoadFailed(Rez2AdsType::IV); }));
+  unsubscribe_.push_back(iv.OnAdDisplayedEvent.Listen([](auto&, auto&) {}));
   unsubscribe_.push_back(
-      Listen(iv.OnAdDisplayFailedEvent, [this](auto&, auto&, auto&) { OnDisplayFailed(Rez2AdsType::IV); }));
-  unsubscribe_.push_back(Listen(iv.OnAdClickedEvent, [](auto&, auto&) {}));
-  unsubscribe_.push_back(Listen(iv.OnAdHiddenEvent, [this](auto&, auto&) { OnHidden(Rez2AdsType::IV); }));
+      iv.OnAdDisplayFailedEvent.Listen([this](auto&, auto&, auto&) { OnDisplayFailed(Rez2AdsType::IV); }));
+  unsubscribe_.push_back(iv.OnAdClickedEvent.Listen([](auto&, auto&) {}));
+  unsubscribe_.push_back(iv.OnAdHiddenEvent.Listen([this](auto&, auto&) { OnHidden(Rez2AdsType::IV); }));
 
   auto& rv = SimulatedAdNetwork::Rewarded();
-  unsubscribe_.push_back(Listen(rv.OnAdLoadedEvent, [this](auto&, auto&) { retryAttempt = 0; }));
-  unsubscribe_.push_back(Listen(rv.OnAdLoadFailedEvent, [this](auto&, auto&) { OnLoadFailed(Rez2AdsType::RV); }));
-  unsubscribe_.push_back(Listen(rv.OnAdDisplayedEvent, [](auto&, auto&) {}));
+  unsubscribe_.push_back(rv.OnAdLoadedEvent.Listen([this](auto&, auto&) { retryAttempt = 0; }));
+  unsubscribe_.push_back(rv.OnAdLoadFailedEvent.Listen([this](auto&, auto&) { OnLoadFailed(Rez2AdsType::RV); }));
+  unsubscribe_.push_back(rv.OnAdDisplayedEvent.Listen([](auto&, auto&) {}));
   unsubscribe_.push_back(
-      Listen(rv.OnAdDisplayFailedEvent, [this](auto&, auto&, auto&) { OnDisplayFailed(Rez2AdsType::RV); }));
-  unsubscribe_.push_back(Listen(rv.OnAdClickedEvent, [](auto&, auto&) {}));
-  unsubscribe_.push_back(Listen(rv.OnAdHiddenEvent, [this](auto&, auto&) { OnHidden(Rez2AdsType::RV); }));
-  unsubscribe_.push_back(Listen(rv.OnAdReceivedRewardEvent, [](auto&, auto&, auto&) {}));
+      rv.OnAdDisplayFailedEvent.Listen([this](auto&, auto&, auto&) { OnDisplayFailed(Rez2AdsType::RV); }));
+  unsubscribe_.push_back(rv.OnAdClickedEvent.Listen([](auto&, auto&) {}));
+  unsubscribe_.push_back(rv.OnAdHiddenEvent.Listen([this](auto&, auto&) { OnHidden(Rez2AdsType::RV); }));
+  unsubscribe_.push_back(rv.OnAdReceivedRewardEvent.Listen([](auto&, auto&, auto&) {}));
 }
 
 void Rez2MaxManager::OnLoadFailed(Rez2AdsType type) {
@@ -109,7 +98,7 @@ void Rez2MaxManager::OnLoadFailed(Rez2AdsType type) {
   }
   retryTimer_[Index(type)].Stop();
   retryTimer_[Index(type)] = Platform::Scheduler::Start(
-      After(delay, [this, type] { type == Rez2AdsType::RV ? LoadRewardedAd() : LoadInterstitial(); }), nullptr);
+      Platform::Tasks::CallAfterRealtime(delay, [this, type] { type == Rez2AdsType::RV ? LoadRewardedAd() : LoadInterstitial(); }), nullptr);
 }
 
 void Rez2MaxManager::OnDisplayFailed(Rez2AdsType type) {

@@ -24,6 +24,11 @@ class AdEvent {
     handlers_.emplace_back(id, std::move(handler));
     return id;
   }
+  // Adds a handler and returns the call that removes it again.
+  std::function<void()> Listen(Handler handler) {
+    const int id = Add(std::move(handler));
+    return [this, id] { Remove(id); };
+  }
   void Remove(int id) {
     std::erase_if(handlers_, [id](const auto& h) { return h.first == id; });
   }

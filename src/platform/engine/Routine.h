@@ -285,6 +285,9 @@ TaskRun<T> Start(Task<T> task) {
 // Resumes once `s` seconds of scaled time have passed.
 inline Task<void> Delay(double s) { co_await Wait::Seconds(s); }
 
+// Calls `action` after `s` seconds of real time (so a frozen time scale does not hold it back).
+Routine CallAfterRealtime(double s, std::function<void()> action);
+
 }  // namespace Tasks
 
 namespace detail {

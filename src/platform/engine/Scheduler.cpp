@@ -103,6 +103,11 @@ Routine Wait::Frames(int n) {
   for (int i = 0; i < n; ++i) co_await Frame();
 }
 
+Routine Tasks::CallAfterRealtime(double s, std::function<void()> action) {
+  co_await Wait::SecondsRealtime(s);
+  action();
+}
+
 void RoutineHandle::Stop() const {
   if (auto s = state_.lock()) Scheduler::Stop(s);
 }
