@@ -69,6 +69,7 @@ TEST_F(Download, ProgressIsReportedOnlyWhenItChanges) {
   ASSERT_FALSE(reports.empty());
   for (std::size_t i = 1; i < reports.size(); ++i) EXPECT_GT(reports[i].progress, reports[i - 1].progress);
   EXPECT_LT(reports.back().progress, 1.f);  // completion sets 1 without a report
+  ASSERT_TRUE(d.data());
   EXPECT_EQ(d.data()->size(), 200000u);
 }
 

@@ -2,6 +2,9 @@
 // headless engine and empty launcher state; captures log lines.
 #pragma once
 
+#include <chrono>
+#include <thread>
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -78,7 +81,19 @@ class LauncherTest : public ::testing::Test {
   template <class T>
   T Run(Platform::Task<T> task, double maxSeconds = 600) {
     auto run = Platform::Tasks::Start(std::move(task));
-    EXPECT_TRUE(Platform::Application::RunUntil([&] { return run.IsDone(); }, maxSeconds));
+    // Simulated frames run far ahead of a real transfer: give the loopback server real time
+    // too, so a loaded machine does not run out of simulated seconds first.
+    const bool done = Platform::Application::RunUntil(
+        [&] {
+          std::this_thread::sleep_for(std::chrono::microseconds(100));
+          return run.IsDone();
+        },
+        maxSeconds);
+    EXPECT_TRUE(done);
+    if (!done) {
+      run.Stop();
+      return T{};
+    }
     return run.Result();
   }
 
