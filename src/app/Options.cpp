@@ -46,6 +46,7 @@ std::string Usage() {
          "  --demo                 open the engine demo screen instead of the game\n"
          "  --autoplay             headless: a bot plays the game from its first start\n"
          "  --games N              rounds the bot plays after the tutorial (default 1)\n"
+         "  --cards 1|2|4          the card count the bot plays (default: what the game offers)\n"
          "  --seconds S            simulated seconds to run headless (default 10)\n"
          "  --seed N               seed of the game's random numbers\n"
          "  --data-dir DIR         the writable data folder (preferences, logs)\n"
@@ -69,6 +70,8 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
       {"--seconds", {[&](const std::string& v) { double s; return ParseDouble(v, s) && s > 0 && (o.seconds = s, true); },
                      "a positive number of seconds"}},
       {"--games", {[&](const std::string& v) { return ParseInt(v, o.games) && o.games >= 0; }, "a count of 0 or more"}},
+      {"--cards", {[&](const std::string& v) { return ParseInt(v, o.cards) && (o.cards == 1 || o.cards == 2 || o.cards == 4); },
+                   "1, 2 or 4"}},
       {"--seed", {[&](const std::string& v) { int n; return ParseInt(v, n) && (o.seed = n, true); }, "an integer"}},
       {"--data-dir", {[&](const std::string& v) { o.dataDir = v; return !v.empty(); }, "a folder"}},
       {"--content-dir", {[&](const std::string& v) { o.contentDir = v; return !v.empty(); }, "a folder"}},
@@ -106,6 +109,7 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
     if (!it->second.first(value)) return fail(name + " needs " + it->second.second + ", got '" + Printable(value) + "'");
   }
   if (o.autoplay && o.demo) return fail("--autoplay plays the game, not the --demo");
+  if (o.cards != 0 && !o.autoplay) return fail("--cards is for the --autoplay bot");
   if (!o.screenshotDir.empty() && o.screenshotEvery <= 0 && !o.autoplay) return fail("--screenshot-dir needs --screenshot-every S");
   if (o.screenshotEvery > 0 && o.screenshotDir.empty()) return fail("--screenshot-every needs --screenshot-dir DIR");
   return result;

@@ -74,7 +74,9 @@ bool StartGame(std::string& error) {
 int RunAutoplayProgram(const Options& options, std::ostream& out) {
   AutoplayOptions a;
   a.games = options.games;
+  a.cards = options.cards;
   a.screenshotDir = options.screenshotDir;
+  a.screenshotEvery = options.screenshotEvery;
   if (options.seconds) a.maxSimulatedSeconds = *options.seconds;
   const AutoplaySummary summary = RunAutoplay(a, out);
   Application::NotifyQuit();

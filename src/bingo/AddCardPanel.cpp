@@ -4,6 +4,7 @@
 
 #include "ads_analytics/MaxManager.h"
 #include "audio/AudioManager.h"
+#include "bingo/GameHelper.h"
 #include "bingo/RoundLinks.h"
 #include "bingo/TileRewards.h"
 #include "core/Extension.h"
@@ -69,9 +70,8 @@ void StopGamePanel::InitButton() {
   if (mStayButton) Extension::AddClickEvent(mStayButton.Get(), stay);
   if (mLeaveButton)
     Extension::AddClickEvent(mLeaveButton.Get(), [this] {
-      PanelManager::HidePanel("GamePanel");
       PanelManager::HidePanel(this);
-      if (RoundLinks::InOrOutGame) RoundLinks::InOrOutGame();
+      GameHelper::LeaveRound();
     });
 }
 

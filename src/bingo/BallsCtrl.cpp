@@ -121,10 +121,15 @@ void BallsCtrl::CallNextBall() {
   RefreshBallsLeft();
 }
 
-void BallsCtrl::OnBallUsedUp() {
+Platform::Routine BallsCtrl::OnBallUsedUp() {
+  // The offer waits for the pop-ups in front of it (a slot machine, a box), so the half wheel
+  // opens in its extra-ball mode and nothing overwrites it; a round that ended meanwhile
+  // needs no offer.
+  co_await Wait::Until([] { return PanelManager::IsPopUpQueueIdle() || GameHelper::IsGameOver(); });
+  if (GameHelper::IsGameOver()) co_return;
   if (!GameHelper::IsContinueGameAvailable()) {
     GameHelper::SetGameOver(true);
-    return;
+    co_return;
   }
   GameHelper::SetContinueGameAvailabe(false);
   if (RoundLinks::InitAddBallWheel) RoundLinks::InitAddBallWheel(RewardType::BingoBall, 1);
@@ -171,7 +176,7 @@ Platform::Routine BallsCtrl::CallingSequence() {
     currentBallDisplayProgress = 0;
     elapsed_ = 0;
     if (draw.UsedUp()) {
-      OnBallUsedUp();
+      co_await OnBallUsedUp();
       for (auto& listener : onBallUsedUp) listener();
     }
     while (draw.UsedUp()) {

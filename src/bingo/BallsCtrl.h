@@ -61,7 +61,7 @@ class BallsCtrl : public Platform::Behaviour {
  private:
   Platform::Routine CallingSequence();
   void CallNextBall();
-  void OnBallUsedUp();
+  Platform::Routine OnBallUsedUp();
   void MoveQueue();
   BingoBall* NewBall();
   void RefreshSpeed();

@@ -60,8 +60,9 @@ void BingoScoreBoard::UpdateScore(int s) {
     auto& star = mBingoScoreStars[i];
     if (!star || !star->SetLight(StarThreshold(static_cast<int>(i)) <= score)) continue;
     const TileRewards::Box box = TileRewards::DrawScoreBox();
-    if (RoundLinks::InitBoxPanel) RoundLinks::InitBoxPanel(box.type, static_cast<float>(box.amount), "分数宝箱奖励领取");
-    PanelManager::AddNeedShowPanel("BoxPanel");
+    PanelManager::AddNeedShowPanel("BoxPanel", [box] {
+      if (RoundLinks::InitBoxPanel) RoundLinks::InitBoxPanel(box.type, static_cast<float>(box.amount), "分数宝箱奖励领取");
+    });
   }
 }
 

@@ -39,7 +39,7 @@ void PlayFx(const Platform::Ptr<Platform::ParticleSystem>& fx, Platform::Vector2
   fx->Play();
 }
 
-bool NoPopUp() { return !PanelManager::HasPopPanelShowing(); }
+bool NoPopUp() { return PanelManager::IsPopUpQueueIdle(); }
 
 }  // namespace
 
@@ -156,12 +156,14 @@ Platform::Routine BingoTile::BoxFlow() {
   co_await Wait::Seconds(1);
   const TileRewards::Box box = TileRewards::DrawBox();
   if (SaveManager::IsGuideShown(GuideStep::Step_ShowGameBoxGuide)) {
-    if (RoundLinks::InitBoxPanel) RoundLinks::InitBoxPanel(box.type, static_cast<float>(box.amount), "游戏BINGO卡上宝箱领取");
-    PanelManager::AddNeedShowPanel("BoxPanel");
+    PanelManager::AddNeedShowPanel("BoxPanel", [box] {
+      if (RoundLinks::InitBoxPanel) RoundLinks::InitBoxPanel(box.type, static_cast<float>(box.amount), "游戏BINGO卡上宝箱领取");
+    });
   } else {
     SaveManager::SetGuideShown(GuideStep::Step_ShowGameBoxGuide, true);
-    if (RoundLinks::InitAwardBigWinPanel) RoundLinks::InitAwardBigWinPanel(box.type, static_cast<float>(box.amount), true);
-    PanelManager::AddNeedShowPanel("AwardBigWinPanel");
+    PanelManager::AddNeedShowPanel("AwardBigWinPanel", [box] {
+      if (RoundLinks::InitAwardBigWinPanel) RoundLinks::InitAwardBigWinPanel(box.type, static_cast<float>(box.amount), true);
+    });
   }
   co_await Wait::Seconds(0.1);
   co_await Wait::Until(NoPopUp);
@@ -186,8 +188,9 @@ Platform::Routine BingoTile::LineCheckFlow() {
   SetShown(mCheckedObj, true);
   while (PanelManager::HasPopPanelShowing()) co_await Wait::Seconds(0.1);
   co_await Wait::Seconds(0.5);
-  if (RoundLinks::SetSlotsBingoCount) RoundLinks::SetSlotsBingoCount(lines);
-  PanelManager::AddNeedShowPanel("BingoSlotsPanel");
+  PanelManager::AddNeedShowPanel("BingoSlotsPanel", [lines] {
+    if (RoundLinks::SetSlotsBingoCount) RoundLinks::SetSlotsBingoCount(lines);
+  });
 }
 
 void BingoTile::SetTileRewardType(BingoExtraRewardType type) {

@@ -23,7 +23,8 @@ namespace {
 
 const std::vector<int> kNoNums;
 
-bool NoPopUp() { return !PanelManager::HasPopPanelShowing(); }
+// No pop-up on screen and none waiting: what the round queued has been shown.
+bool NoPopUp() { return PanelManager::IsPopUpQueueIdle(); }
 bool PopUpOrScratch() { return PanelManager::HasPopPanelShowing() || PanelManager::IsPanelShowing("ScratchPanel"); }
 // The requested pointer is up, or it will not come up any more: it was tapped away in the
 // frame it opened, its request was dropped, or there is no guide.
@@ -107,6 +108,12 @@ void GameHelper::CheckGameOver() {
 void GameHelper::ContinueGame(int count) {
   GameHelper* h = Instance();
   if (h && h->mBallsCtrl) h->mBallsCtrl->ContinueBuildBall(count);
+}
+
+void GameHelper::LeaveRound() {
+  isGameOver = true;
+  if (GameHelper* h = Instance()) h->gameOverRoutine_.Stop();
+  LeaveGame();
 }
 
 void GameHelper::FocusGamePause() {
@@ -266,7 +273,9 @@ Routine GameHelper::GameOverSequence() {
   co_await Wait::Until(NoPopUp);
   PanelManager::AddNeedShowPanel("GameSettlementPanel");
   co_await Wait::Frame();
-  co_await Wait::Until([] { return !PanelManager::IsPanelShowing("GameSettlementPanel"); });
+  co_await Wait::Until([] {
+    return !PanelManager::IsPanelShowing("GameSettlementPanel") && !PanelManager::IsQueued("GameSettlementPanel");
+  });
   if (CheckNeedShowCashWheel())
     PanelManager::ShowPanel("CashWheelPanel");
   else if (SaveManager::IsPrizeDownload())
@@ -274,6 +283,7 @@ Routine GameHelper::GameOverSequence() {
   co_await Wait::Frame();
   co_await Wait::Until([] { return !PanelManager::IsPanelShowing("NormalWheelPanel"); });
   co_await Wait::Until([] { return !PanelManager::IsPanelShowing("CashWheelPanel"); });
+  co_await Wait::Until(NoPopUp);  // what the wheels handed out comes first
   PanelManager::ShowPanel("RePlayPanel");
   co_await Wait::Frame();
   co_await Wait::Until([] { return !PanelManager::IsPanelShowing("RePlayPanel"); });

@@ -64,6 +64,9 @@ class GameHelper : public Platform::Behaviour {
   static void StartGame();
   static void CheckGameOver();
   static void ContinueGame(int count);
+  // The player leaves a running round: back to the home screen, with no settlement, wheel or
+  // stage end; the spent tickets stay spent.
+  static void LeaveRound();
   static void FocusGamePause();
   static int CheckBingo(int boardIndex, BingoTile* tile);
   static void UpdateScore(int score);
@@ -106,7 +109,7 @@ class GameHelper : public Platform::Behaviour {
   Platform::Routine RoundSetup();
   Platform::Routine GameOverSequence();
   Platform::Routine PauseWatch();
-  void LeaveGame();
+  static void LeaveGame();
   void SendStageEnd();
 
   static inline bool isPause = false;

@@ -108,11 +108,10 @@ void GamePanel::OnScratchCardButton() { OpenScratchPanel(); }
 
 void OpenScratchPanel() {
   GameHelper::SetPause(true);
-  if (RoundLinks::ChangeTopUILayer) RoundLinks::ChangeTopUILayer(true);
-  if (PanelManager::ShowPanel("ScratchPanel")) return;
+  const auto show = [] { return PanelManager::ShowPanel("ScratchPanel"); };
+  if (RoundLinks::ShowScreenAboveMenu ? RoundLinks::ShowScreenAboveMenu(show) : show()) return;
   // No scratch panel in this build: the round must not stay paused behind nothing.
   GameHelper::SetPause(false);
-  if (RoundLinks::ChangeTopUILayer) RoundLinks::ChangeTopUILayer(false);
 }
 
 void GamePanel::OnCashoutUnlocked() {

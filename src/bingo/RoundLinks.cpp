@@ -16,7 +16,7 @@ void RoundLinks::Clear() {
   StartExtraBonus = nullptr;
   HasRewardFlying = nullptr;
   InOrOutGame = nullptr;
-  ChangeTopUILayer = nullptr;
+  ShowScreenAboveMenu = nullptr;
   ResetNewCardTime = nullptr;
   ShowPlayButtonAni = nullptr;
 }

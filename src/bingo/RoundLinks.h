@@ -14,6 +14,8 @@
 
 namespace BINGO {
 
+class Panel;
+
 struct RoundLinks {
   // HalfWheelPanel::InitPanel(RewardType::BingoBall, count, HalfWheelGetPos::AddBall).
   static inline std::function<void(RewardType, int)> InitAddBallWheel;
@@ -36,9 +38,9 @@ struct RoundLinks {
   static inline std::function<void()> StartExtraBonus;
   static inline std::function<bool()> HasRewardFlying;
 
-  // MenuPanel::InOrOutGame(), MenuPanel::ChangeTopUILayer(open).
+  // MenuPanel::InOrOutGame(), MenuPanel::ShowScreenAbove(show).
   static inline std::function<void()> InOrOutGame;
-  static inline std::function<void(bool)> ChangeTopUILayer;
+  static inline std::function<Panel*(const std::function<Panel*()>&)> ShowScreenAboveMenu;
   // HomePanel::ResetNewCardTime(), HomePanel::ShowPlayButtonAni().
   static inline std::function<void()> ResetNewCardTime;
   static inline std::function<void()> ShowPlayButtonAni;

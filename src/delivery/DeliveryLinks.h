@@ -11,6 +11,8 @@
 
 namespace BINGO {
 
+class Panel;
+
 struct DeliveryLinks {
   // GameManager::ShowGameTip(content).
   static inline std::function<void(const std::string&)> ShowGameTip;
@@ -20,8 +22,8 @@ struct DeliveryLinks {
   // GuideManager::ShowEventGuide(step, target), and the menu bar's gold bar as its target.
   static inline std::function<void(GuideStep, Platform::GameObject*)> ShowEventGuide;
   static inline std::function<Platform::GameObject*()> MenuGoldBar;
-  // MenuPanel::ChangeTopUILayer(open), MenuPanel::ChangeTopPos(open).
-  static inline std::function<void(bool)> ChangeTopUILayer;
+  // MenuPanel::ShowScreenAbove(show), MenuPanel::ChangeTopPos(open).
+  static inline std::function<Panel*(const std::function<Panel*()>&)> ShowScreenAboveMenu;
   static inline std::function<void(bool)> ChangeTopPos;
 
   static void Clear() {
@@ -30,7 +32,7 @@ struct DeliveryLinks {
     LoadingPanelSetValue = {};
     ShowEventGuide = {};
     MenuGoldBar = {};
-    ChangeTopUILayer = {};
+    ShowScreenAboveMenu = {};
     ChangeTopPos = {};
   }
 };

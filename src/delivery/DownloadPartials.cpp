@@ -43,9 +43,9 @@ void DownloadPartial_Cash::OnDownloadFunc() {
 
 bool DownloadPartial_Shop::GetDownloadState() { return SaveManager::IsShopDownload(); }
 void DownloadPartial_Shop::ShowPanel() {
-  if (DeliveryLinks::ChangeTopUILayer) DeliveryLinks::ChangeTopUILayer(true);
-  if (DeliveryLinks::ChangeTopPos) DeliveryLinks::ChangeTopPos(true);
-  ABTools::ShowPanle("ShopPanel", abNames);
+  const auto show = [this] { return ABTools::ShowPanle("ShopPanel", abNames); };
+  Panel* shop = DeliveryLinks::ShowScreenAboveMenu ? DeliveryLinks::ShowScreenAboveMenu(show) : show();
+  if (shop && DeliveryLinks::ChangeTopPos) DeliveryLinks::ChangeTopPos(true);
 }
 void DownloadPartial_Shop::SendAdjust() { Analytics(&AdjustEventManager::SendUpTask_Click); }
 void DownloadPartial_Shop::OnDownloadFunc() {

@@ -102,6 +102,10 @@ Platform::Routine BingoSlotsPanel::Play() {
   }
 
   co_await Wait::Seconds(handOverDelay);
+  // The pop-up it hands over to may still be open for someone else: it keeps that mode, and
+  // this prize waits for it.
+  const char* next = isFirstWin ? "RewardItemPanel" : "HalfWheelPanel";
+  co_await Wait::Until([next] { return !PanelManager::IsPanelShowing(next); });
   if (isFirstWin) {
     RewardItemPanel::InitPanel(RewardType::Cash, static_cast<float>(SlotRules::kFirstWinCash), "", true);
     PanelManager::ShowPanel("RewardItemPanel");

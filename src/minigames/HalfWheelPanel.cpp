@@ -67,9 +67,13 @@ void HalfWheelPanel::InitButton() {
 
 void HalfWheelPanel::OnEnable() {
   Panel::OnEnable();
+  // An open wheel keeps the mode it was opened with, whatever InitPanel is asked later.
+  type_ = rewardType;
+  count_ = rewardCount;
+  pos_ = getPos;
   stoppedIndex_ = 0;
   paid_ = closing_ = paying_ = false;
-  AudioManager::PlayAudio(rewardType == RewardType::BingoBall ? AudioClipName::AddBallPanel
+  AudioManager::PlayAudio(type_ == RewardType::BingoBall ? AudioClipName::AddBallPanel
                                                                : AudioClipName::HalfWheelPanel,
                           false);
   PopupSteps::ShowLate(*this, ObjectOf(mNoThanksButton), kLateButtons);
@@ -77,19 +81,19 @@ void HalfWheelPanel::OnEnable() {
   if (mLight) mLight->SetActive(false);
   if (mRewardEffect) mRewardEffect->SetActive(false);
   if (mIcon) {
-    mIcon->sprite = RewardSprites::DisplayIcon(rewardType);
-    if (rewardType == RewardType::Walmart) Extension::SetImageScaleMaxSize(mIcon.Get(), {409, 238});
+    mIcon->sprite = RewardSprites::DisplayIcon(type_);
+    if (type_ == RewardType::Walmart) Extension::SetImageScaleMaxSize(mIcon.Get(), {409, 238});
     else mIcon->SetNativeSize();
   }
   if (mCounter) {
-    if (IsCashKind(rewardType)) {
+    if (IsCashKind(type_)) {
       mCounter->SetNumFormat("${0:N2}");
       mCounter->SetRollStepPerFrame(55.5f);
-      mCounter->SetNum(static_cast<float>(rewardCount) / 100.f);
+      mCounter->SetNum(static_cast<float>(count_) / 100.f);
     } else {
       mCounter->SetNumFormat("+{0:N0}");
       mCounter->SetRollStepPerFrame(0.11f);
-      mCounter->SetNum(static_cast<float>(rewardCount));
+      mCounter->SetNum(static_cast<float>(count_));
     }
   }
   StartCoroutine(FillSegments());
@@ -100,7 +104,7 @@ Platform::Routine HalfWheelPanel::FillSegments() {
   for (const auto& item : mHalfWheel->Items()) {
     if (!item) continue;
     auto* view = item->gameObject()->GetComponent<GameHalfWheelItem>();
-    if (view && view->mMulti) view->mMulti->text = HalfWheelRules::MultiplierText(rewardType, item->itemIndex);
+    if (view && view->mMulti) view->mMulti->text = HalfWheelRules::MultiplierText(type_, item->itemIndex);
   }
 }
 
@@ -117,7 +121,7 @@ Platform::Routine HalfWheelPanel::AskForAd(int index) {
   co_await Wait::Seconds(kAdDelay);
   if (closing_) co_return;
   Platform::Ptr<HalfWheelPanel> self = this;
-  const std::string placement(getPos == HalfWheelGetPos::AddBall ? kAddBallAd : kSlotsAd);
+  const std::string placement(pos_ == HalfWheelGetPos::AddBall ? kAddBallAd : kSlotsAd);
   PopupSteps::RequestRewardedAd(placement, [self, index] {
     if (!self.IsAlive() || !self->gameObject()->activeInHierarchy() || self->closing_ || self->paying_) return;
     self->paying_ = true;
@@ -147,17 +151,17 @@ Platform::Routine HalfWheelPanel::Pay(int index) {
   }
   co_await Wait::Seconds(kBeforePay);
   if (mRewardEffect) mRewardEffect->SetActive(true);
-  const float m = HalfWheelRules::MultiplierAt(rewardType, index);
+  const float m = HalfWheelRules::MultiplierAt(type_, index);
   const Platform::Vector2 origin = PopupSteps::WorldOrigin();
-  if (rewardType == RewardType::BingoBall) {
-    const int balls = static_cast<int>(m) * rewardCount;
+  if (type_ == RewardType::BingoBall) {
+    const int balls = static_cast<int>(m) * count_;
     RewardManager::Reward<int>(RewardType::BingoBall, balls, origin, balls);
     GameHelper::ContinueGame(balls);
     if (mCounter) mCounter->StartRollEnd(static_cast<float>(balls));
   } else {
-    const float won = m * static_cast<float>(rewardCount);
-    RewardManager::Reward<float>(rewardType, won, origin, 10);
-    if (mCounter) mCounter->StartRollEnd(IsCashKind(rewardType) ? won / 100.f : won);
+    const float won = m * static_cast<float>(count_);
+    RewardManager::Reward<float>(type_, won, origin, 10);
+    if (mCounter) mCounter->StartRollEnd(IsCashKind(type_) ? won / 100.f : won);
   }
   paid_ = true;
   co_await Wait::Seconds(kAfterPay);
@@ -168,7 +172,7 @@ Platform::Routine HalfWheelPanel::Pay(int index) {
 
 void HalfWheelPanel::OnNoThanks() {
   if (closing_ || paying_) return;
-  if (getPos == HalfWheelGetPos::BingoSlots && GameHelper::IsBeforeThreeGame() && !GameHelper::IsIVPlay()) {
+  if (pos_ == HalfWheelGetPos::BingoSlots && GameHelper::IsBeforeThreeGame() && !GameHelper::IsIVPlay()) {
     closing_ = true;
     Platform::Ptr<HalfWheelPanel> self = this;
     PopupSteps::RequestInterstitial(std::string(kSlotsCloseIV), [self] {
@@ -183,7 +187,7 @@ void HalfWheelPanel::Close() {
   closing_ = true;
   GameHelper::SetIVPlay(true);
   HidePanel();
-  if (rewardType == RewardType::BingoBall) GameHelper::SetGameOver(true);
+  if (type_ == RewardType::BingoBall) GameHelper::SetGameOver(true);
 }
 
 }  // namespace BINGO

@@ -48,6 +48,8 @@ class HalfWheelPanel : public Panel {
   static inline HalfWheelGetPos getPos = HalfWheelGetPos::BingoSlots;
 
   static void InitPanel(RewardType type, int count, HalfWheelGetPos pos);
+  // The mode of the open wheel.
+  HalfWheelGetPos ShownPos() const { return pos_; }
 
   // The segment the pointer stopped on (0 while it sweeps) and whether the reward was paid.
   int StoppedIndex() const { return stoppedIndex_; }
@@ -67,6 +69,9 @@ class HalfWheelPanel : public Panel {
   void OnWheelStopped(int index);
   void OnNoThanks();
   void Close();
+  RewardType type_ = RewardType::Null;
+  int count_ = 0;
+  HalfWheelGetPos pos_ = HalfWheelGetPos::BingoSlots;
   int stoppedIndex_ = 0;
   bool paid_ = false;
   bool closing_ = false;

@@ -38,16 +38,14 @@ void ConnectScreenLinks() {
     auto* menu = MenuPanel::Instance();
     return menu ? menu->GoldBar() : nullptr;
   };
-  DeliveryLinks::ChangeTopUILayer = [](bool open) {
-    if (auto* menu = MenuPanel::Instance()) menu->ChangeTopUILayer(open);
-  };
+  DeliveryLinks::ShowScreenAboveMenu = &MenuPanel::ShowScreenAbove;
   DeliveryLinks::ChangeTopPos = [](bool open) {
     if (auto* menu = MenuPanel::Instance()) menu->ChangeTopPos(open);
   };
   RoundLinks::InOrOutGame = [] {
     if (auto* menu = MenuPanel::Instance()) menu->InOrOutGame();
   };
-  RoundLinks::ChangeTopUILayer = DeliveryLinks::ChangeTopUILayer;
+  RoundLinks::ShowScreenAboveMenu = &MenuPanel::ShowScreenAbove;
   RoundLinks::ResetNewCardTime = [] {
     if (auto* home = HomePanel::Instance()) home->ResetNewCardTime();
   };

@@ -24,6 +24,7 @@
 #include "platform/ui/Sprite.h"
 #include "platform/ui/Text.h"
 #include "rewards/PrizeDataHelper.h"
+#include "screens/MenuPanel.h"
 #include "screens/PanelManager.h"
 #include "screens/ScreenMotion.h"
 #include "tables/BingoGameConfig.h"
@@ -135,8 +136,7 @@ void HomePanel::InitButton() {
   if (m_BoxRewardButton) Extension::AddClickEvent(m_BoxRewardButton.Get(), [this] { OnBoxButton(); });
   if (m_ScratchButton)
     Extension::AddClickEvent(m_ScratchButton.Get(), [] {
-      if (RoundLinks::ChangeTopUILayer) RoundLinks::ChangeTopUILayer(true);
-      PanelManager::ShowPanel("ScratchPanel");
+      MenuPanel::ShowScreenAbove([] { return PanelManager::ShowPanel("ScratchPanel"); });
     });
   const std::pair<Ptr<Button>*, int> cards[] = {{&m_1CardButton, 1}, {&m_2CardButton, 2}, {&m_4CardButton, 4}};
   for (auto [button, count] : cards)

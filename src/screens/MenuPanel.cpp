@@ -214,6 +214,24 @@ void MenuPanel::ChangeTopUILayer(bool OpenPanel) {
   ScreenMotion::SetActive(m_RightTopMenuView.Get(), !OpenPanel);
 }
 
+Panel* MenuPanel::ShowScreenAbove(const std::function<Panel*()>& show) {
+  if (auto* menu = Instance()) menu->ChangeTopUILayer(true);
+  Panel* screen = show ? show() : nullptr;
+  if (!screen) {
+    LowerTopUILayer();
+    return nullptr;
+  }
+  // One listener per screen, however often it opens.
+  const Action<> lower(&MenuPanel::LowerTopUILayer);
+  screen->RemovePanelHideEvent(lower);
+  screen->AddPanelHideEvent(lower);
+  return screen;
+}
+
+void MenuPanel::LowerTopUILayer() {
+  if (auto* menu = Instance()) menu->ChangeTopUILayer(false);
+}
+
 void MenuPanel::ChangeTopPos(bool OpenPanel) {
   if (m_UserInfoMenuView) m_UserInfoMenuView->transform().anchoredPosition = OpenPanel ? kUserInfoOpen : kUserInfoClosed;
 }

@@ -52,6 +52,10 @@ class MenuPanel : public Panel {
   void InOrOutGame();
   void ChangeTopUILayer(bool OpenPanel);
   void ChangeTopPos(bool OpenPanel);
+  // Raises the bar over a full-screen screen: the bar goes up, `show` opens the screen, and
+  // the bar comes down again when that screen has finished hiding, or at once when `show`
+  // opened nothing.
+  static Panel* ShowScreenAbove(const std::function<Panel*()>& show);
   void RollGold(int offset);
   void RollCash(float offset);
   Platform::GameObject* GoldBar() const;
@@ -60,6 +64,8 @@ class MenuPanel : public Panel {
   static void CheckGoldMilestones(int gold);
   // Not -> Can for each reachable withdraw level; whether any level can be cashed out.
   static bool UpdateCashOutStates();
+
+  static void LowerTopUILayer();
 
   void Awake() override;
   void OnEnable() override;

@@ -3,6 +3,7 @@
 #include "platform/anim/Animator.h"
 #include "platform/engine/Fields.h"
 #include "platform/engine/GameObject.h"
+#include "screens/PanelManager.h"
 
 namespace BINGO {
 
@@ -42,10 +43,11 @@ void Panel::CallHideListeners() {
 void Panel::HidePanel() {
   if (mAnimator.IsAlive()) {
     mAnimator->SetBool("Hide", true);
-    return;
+  } else {
+    CallHideListeners();
+    gameObject()->SetActive(false);
   }
-  CallHideListeners();
-  gameObject()->SetActive(false);
+  PanelManager::OnPanelHidden(this);
 }
 
 void Panel::OnHideAniEnd() {

@@ -43,7 +43,8 @@ class Panel : public Platform::Behaviour {
   virtual void InitPanelEvent() {}
   virtual void InitButton() {}
   // With an animator: sets its "Hide" parameter and returns; otherwise calls the hide
-  // listeners and deactivates the panel.
+  // listeners and deactivates the panel. Either way the panel system raises its hide
+  // notification, so a panel that hides itself releases the pop-up queue too.
   virtual void HidePanel();
   // The end of the hide animation: hide listeners, "Hide" back to false, deactivate.
   virtual void OnHideAniEnd();

@@ -1,6 +1,7 @@
 #include "screens/PanelManager.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/engine/Fields.h"
 #include "platform/engine/GameObject.h"
@@ -56,6 +57,7 @@ void PanelManager::Reset() {
   panels_.clear();
   needShowPanels_.clear();
   panelEventHandler_.clear();
+  queueCounts_ = {};
 }
 
 void PanelManager::Start() { SubscribePanelEvent(PanelSystemEventHandler::Bind(this, &PanelManager::OnPanelEvent)); }
@@ -105,7 +107,10 @@ Panel* PanelManager::ShowPanel(std::string_view name) {
     return nullptr;
   }
   auto layout = Platform::LayoutTemplate::Find(data->panelTemplate);
-  if (!layout) return nullptr;  // Find has said why
+  if (!layout) {
+    Platform::Log::Error("[PanelConfig]template not found! name: " + key);
+    return nullptr;
+  }
   Panel* panel = Create(key, *layout, data->PanelType, PanelType::Null);
   return panel ? Show(key, panel) : nullptr;
 }
@@ -130,12 +135,23 @@ void PanelManager::ShowPanel(Panel* panel) {
 
 void PanelManager::HidePanel(std::string_view name) { HidePanel(GetPanel(name)); }
 
+bool PanelManager::IsRegistered(const Panel* panel) {
+  if (!panel) return false;
+  for (auto& [key, p] : panels_)
+    if (p.Get() == panel) return true;
+  return false;
+}
+
 void PanelManager::HidePanel(Panel* panel) {
-  if (!panel) return;
-  bool registered = false;
-  for (auto& [key, p] : panels_) registered = registered || p.Get() == panel;
-  if (!registered) return;
+  if (!IsRegistered(panel)) return;
+  const Panel* outer = std::exchange(hidingThroughManager_, panel);
   panel->HidePanel();
+  hidingThroughManager_ = outer;
+  RaiseEvent(panel, {panel->GetPanelName(), PanelState::Hide, panel->GetPanelType()});
+}
+
+void PanelManager::OnPanelHidden(Panel* panel) {
+  if (panel == hidingThroughManager_ || !IsRegistered(panel)) return;  // the manager raises it
   RaiseEvent(panel, {panel->GetPanelName(), PanelState::Hide, panel->GetPanelType()});
 }
 
@@ -160,12 +176,44 @@ bool PanelManager::HasPopPanelShowing() {
 }
 
 void PanelManager::AddNeedShowPanel(std::string_view name) {
-  if (!HasPopPanelShowing() && needShowPanels_.empty()) {
-    ShowPanel(name);
+  ++queueCounts_.requested;
+  if (IsPopUpQueueIdle()) {
+    if (ShowPanel(name)) ++queueCounts_.shownAtOnce;
     return;
   }
-  if (std::find(needShowPanels_.begin(), needShowPanels_.end(), name) == needShowPanels_.end())
-    needShowPanels_.emplace_back(name);
+  const bool queued = std::any_of(needShowPanels_.begin(), needShowPanels_.end(),
+                                  [&](const QueuedPanel& q) { return q.name == name && !q.prepare; });
+  if (queued) return;
+  needShowPanels_.push_back({std::string(name), {}});
+  ++queueCounts_.queued;
+}
+
+void PanelManager::AddNeedShowPanel(std::string_view name, std::function<void()> prepare) {
+  ++queueCounts_.requested;
+  if (IsPopUpQueueIdle()) {
+    if (prepare) prepare();
+    if (ShowPanel(name)) ++queueCounts_.shownAtOnce;
+    return;
+  }
+  needShowPanels_.push_back({std::string(name), std::move(prepare)});
+  ++queueCounts_.queued;
+}
+
+std::vector<std::string> PanelManager::needShowPanels() {
+  std::vector<std::string> names;
+  for (const auto& q : needShowPanels_) names.push_back(q.name);
+  return names;
+}
+
+bool PanelManager::IsQueued(std::string_view name) {
+  return std::any_of(needShowPanels_.begin(), needShowPanels_.end(), [&](const QueuedPanel& q) { return q.name == name; });
+}
+
+void PanelManager::ShowFirstQueued() {
+  QueuedPanel next = std::move(needShowPanels_.front());
+  needShowPanels_.erase(needShowPanels_.begin());
+  if (next.prepare) next.prepare();
+  if (ShowPanel(next.name)) ++queueCounts_.shownFromQueue;
 }
 
 void PanelManager::SubscribePanelEvent(PanelSystemEventHandler handler) {
@@ -198,13 +246,13 @@ void PanelManager::OnPanelEvent(Panel* sender, const PanelEventArgs& args) {
 Platform::Routine PanelManager::ReleaseQueue() {
   const double end = Platform::Time::unscaledTime + kReleaseWindow;
   while (Platform::Time::unscaledTime < end) {
-    if (!HasPopPanelShowing() && !needShowPanels_.empty()) {
-      const std::string next = needShowPanels_.front();
-      needShowPanels_.erase(needShowPanels_.begin());
-      ShowPanel(next);
-    }
+    if (!HasPopPanelShowing() && !needShowPanels_.empty()) ShowFirstQueued();
     co_await Platform::Wait::Frame();
   }
+}
+
+void PanelManager::Update() {
+  if (instance_.Get() == this && !needShowPanels_.empty() && !HasPopPanelShowing()) ShowFirstQueued();
 }
 
 }  // namespace BINGO

@@ -3,6 +3,7 @@
 // until no other pop-up is on screen.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -48,7 +49,16 @@ class PanelManager : public Platform::Behaviour {
   // Shows the pop-up now when no pop-up is showing and none is waiting; otherwise queues it
   // (once).
   static void AddNeedShowPanel(std::string_view name);
-  static const std::vector<std::string>& needShowPanels() { return needShowPanels_; }
+  // The same for a pop-up that takes parameters: `prepare` (its InitPanel call) runs right
+  // before it shows, so requests made while it waits keep their own parameters. Each such
+  // request is queued, also when the name already waits.
+  static void AddNeedShowPanel(std::string_view name, std::function<void()> prepare);
+  // The names waiting, first in first out.
+  static std::vector<std::string> needShowPanels();
+  static bool IsQueued(std::string_view name);
+  static const PanelQueueCounts& queueCounts() { return queueCounts_; }
+  // No pop-up is on screen and none is waiting.
+  static bool IsPopUpQueueIdle() { return needShowPanels_.empty() && !HasPopPanelShowing(); }
 
   static void SubscribePanelEvent(PanelSystemEventHandler handler);
   static void UnSubscribePanelEvent(const PanelSystemEventHandler& handler);
@@ -60,6 +70,9 @@ class PanelManager : public Platform::Behaviour {
 
   void Awake() override;
   void Start() override;
+  // Moves the queue whenever no pop-up is on screen, also when a pop-up took longer than the
+  // release window to hide or went without a hide.
+  void Update() override;
   void OnDestroy() override;
   std::string_view TypeName() const override { return "PanelManager"; }
   void Fields(Platform::FieldVisitor& v) override;
@@ -72,10 +85,22 @@ class PanelManager : public Platform::Behaviour {
   static Panel* Show(const std::string& key, Panel* panel);
   void OnPanelEvent(Panel* sender, const PanelEventArgs& args);
   Platform::Routine ReleaseQueue();
+  static bool IsRegistered(const Panel* panel);
+  static void ShowFirstQueued();
+  // Called by Panel::HidePanel: a panel that hides itself notifies like a hide by the manager.
+  static void OnPanelHidden(Panel* panel);
+  friend class Panel;
+
+  struct QueuedPanel {
+    std::string name;
+    std::function<void()> prepare;  // empty for a plain request
+  };
 
   static inline Platform::Ptr<PanelManager> instance_;
   static inline std::map<std::string, Platform::Ptr<Panel>, std::less<>> panels_;
-  static inline std::vector<std::string> needShowPanels_;
+  static inline std::vector<QueuedPanel> needShowPanels_;
+  static inline const Panel* hidingThroughManager_ = nullptr;
+  static inline PanelQueueCounts queueCounts_;
   static inline std::vector<PanelSystemEventHandler> panelEventHandler_;
 };
 

@@ -19,6 +19,15 @@ struct PanelEventArgs {
   PanelType panelType = PanelType::Null;
 };
 
+// Pop-up requests since the last reset of the panel system: made, shown at once, queued, shown
+// from the queue (a show that found no panel counts as not shown).
+struct PanelQueueCounts {
+  int requested = 0;
+  int shownAtOnce = 0;
+  int queued = 0;
+  int shownFromQueue = 0;
+};
+
 // (sender, args): the sender is the panel concerned.
 using PanelSystemEventHandler = Action<Panel*, const PanelEventArgs&>;
 

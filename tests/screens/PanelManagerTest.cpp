@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -205,20 +207,59 @@ TEST_F(PanelTest, AHideThatEndsWithinASecondReleasesTheQueue) {
   EXPECT_EQ(Shown(), "BoxPanel");
 }
 
-TEST_F(PanelTest, AHideLongerThanTheWindowLeavesTheQueueForTheNextHide) {
+TEST_F(PanelTest, AHideLongerThanTheWindowStillReleasesTheQueueWhenItEnds) {
   PanelManager::ShowPanel("PrizePanel");  // hides over 1.5 s
   PanelManager::AddNeedShowPanel("BoxPanel");
   PanelManager::AddNeedShowPanel("TaskPanel");
   PanelManager::HidePanel("PrizePanel");
-  Application::RunFor(3);
-  EXPECT_EQ(Shown(), "");
-  EXPECT_EQ(PanelManager::needShowPanels(), (std::vector<std::string>{"BoxPanel", "TaskPanel"}));
-
-  // A later pop-up's hide moves the queue on.
-  PanelManager::ShowPanel("ShopPanel");
-  PanelManager::HidePanel("ShopPanel");
+  Application::RunFor(1.45);
+  EXPECT_EQ(Shown(), "PrizePanel");
+  Application::RunFor(0.1);
   EXPECT_EQ(Shown(), "BoxPanel");
   EXPECT_EQ(PanelManager::needShowPanels(), std::vector<std::string>{"TaskPanel"});
+}
+
+TEST_F(PanelTest, APopUpThatHidesItselfNotifiesAndReleasesTheQueue) {
+  Panel* box = PanelManager::ShowPanel("BoxPanel");
+  PanelManager::AddNeedShowPanel("TaskPanel");
+  events.clear();
+  box->HidePanel();  // its own close, not the manager's
+  EXPECT_EQ(events, (std::vector<std::string>{"BoxPanel hide PopPanel", "TaskPanel show PopPanel"}));
+  EXPECT_EQ(Shown(), "TaskPanel");
+
+  PanelManager::HidePanel("TaskPanel");  // through the manager: one notification, not two
+  EXPECT_EQ(events.back(), "TaskPanel hide PopPanel");
+  EXPECT_EQ(std::count(events.begin(), events.end(), "TaskPanel hide PopPanel"), 1);
+}
+
+TEST_F(PanelTest, RequestsWithParametersKeepTheirOwnAndAreEachShown) {
+  std::vector<int> prepared;
+  PanelManager::ShowPanel("ShopPanel");
+  PanelManager::AddNeedShowPanel("BoxPanel", [&] { prepared.push_back(1); });
+  PanelManager::AddNeedShowPanel("BoxPanel", [&] { prepared.push_back(2); });
+  PanelManager::AddNeedShowPanel("BoxPanel");
+  PanelManager::AddNeedShowPanel("BoxPanel");  // a plain request is queued once
+  EXPECT_EQ(PanelManager::needShowPanels(), (std::vector<std::string>{"BoxPanel", "BoxPanel", "BoxPanel"}));
+  EXPECT_TRUE(prepared.empty()) << "parameters are applied when the pop-up shows, not when it is asked for";
+
+  PanelManager::HidePanel("ShopPanel");
+  EXPECT_EQ(prepared, std::vector<int>{1});
+  PanelManager::HidePanel("BoxPanel");
+  EXPECT_EQ(prepared, (std::vector<int>{1, 2}));
+  PanelManager::HidePanel("BoxPanel");
+  EXPECT_EQ(Shown(), "BoxPanel");
+  PanelManager::HidePanel("BoxPanel");
+  EXPECT_TRUE(PanelManager::IsPopUpQueueIdle());
+  EXPECT_EQ(PanelManager::queueCounts().requested, 4);
+  EXPECT_EQ(PanelManager::queueCounts().shownFromQueue, 3);
+}
+
+TEST_F(PanelTest, AQueueLeftWaitingWithNothingOnScreenMovesOn) {
+  Panel* shop = PanelManager::ShowPanel("ShopPanel");
+  PanelManager::AddNeedShowPanel("BoxPanel");
+  shop->gameObject()->SetActive(false);  // gone without any hide
+  Application::Step();
+  EXPECT_EQ(Shown(), "BoxPanel");
 }
 
 TEST_F(PanelTest, AHideAnimationKeepsThePanelUntilItsEndEvent) {
@@ -248,14 +289,16 @@ TEST_F(PanelTest, AHideAnimationKeepsThePanelUntilItsEndEvent) {
   EXPECT_FALSE(replay->IsPanelShowing());
   EXPECT_EQ(closed, 2);
 
-  // A hide animation longer than the window leaves the queue waiting.
+  // A hide animation longer than the release window: the queue moves when it ends.
   PanelManager::ShowPanel("HalfWheelPanel");
   PanelManager::AddNeedShowPanel("TaskPanel");
   PanelManager::HidePanel("HalfWheelPanel");
-  Application::RunFor(2);
-  EXPECT_FALSE(PanelManager::IsPanelShowing("HalfWheelPanel"));
+  Application::RunFor(1.3);
+  EXPECT_TRUE(PanelManager::IsPanelShowing("HalfWheelPanel"));
   EXPECT_EQ(Shown(), "");
-  EXPECT_EQ(PanelManager::needShowPanels(), std::vector<std::string>{"TaskPanel"});
+  Application::RunFor(0.2);
+  EXPECT_FALSE(PanelManager::IsPanelShowing("HalfWheelPanel"));
+  EXPECT_EQ(Shown(), "TaskPanel");
 }
 
 TEST_F(PanelTest, AQueuedBasicPanelDoesNotBlockTheNextOne) {

@@ -52,6 +52,24 @@ std::string AutoplaySummary::ToJson() const {
   j["prizePieces"] = prizePieces;
   j["adsWatched"] = adsWatched;
   j["guideTaps"] = guideTaps;
+  j["popupsRequested"] = popupsRequested;
+  j["popupsShown"] = popupsShown;
+  j["notBuilt"] = notBuilt;
+  auto& list = j["rounds"] = nlohmann::ordered_json::array();
+  for (const RoundRecord& r : rounds) {
+    nlohmann::ordered_json round;
+    round["round"] = r.number;
+    round["cards"] = r.cards;
+    round["balls"] = r.balls;
+    round["lines"] = r.lines;
+    round["daubs"] = r.daubs;
+    round["popupsRequested"] = r.popupsRequested;
+    round["popupsShown"] = r.popupsShown;
+    round["ads"] = r.ads;
+    if (r.number != 0 && !r.left) round["settlement"] = r.settlement;
+    if (r.left) round["left"] = true;
+    list.push_back(std::move(round));
+  }
   j["simulatedSeconds"] = static_cast<double>(static_cast<long long>(simulatedSeconds * 100)) / 100;
   return j.dump();
 }
@@ -60,7 +78,7 @@ namespace {
 
 constexpr int kFramesPerLook = 3;
 constexpr double kPopupPause = 0.4;   // seconds after a pop-up click before the next one
-constexpr double kStuckSeconds = 240;  // nothing to do for this long ends the run
+constexpr double kPageSwitchPause = 0.5;  // the pages slide for 0.2 s
 
 std::string Lower(std::string s) {
   std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
@@ -89,7 +107,6 @@ class Bot {
       if (!UIRenderer::hasTarget()) UIRenderer::CreateOffscreen(540, 960);
       UIRenderer::renderEveryFrame = false;  // a screenshot renders its own frame
     }
-    lastProgress_ = Time::time;
     while (Time::time < o_.maxSimulatedSeconds && !done_) {
       Application::Step(kFramesPerLook);
       if (Application::quitRequested()) {
@@ -97,11 +114,10 @@ class Bot {
         break;
       }
       Look();
+      flow_.Look(Time::time);
+      if (!flow_.failure().empty() && s_.error.empty()) s_.error = flow_.failure() + " (showing " + Showing() + ")";
       if (!s_.error.empty()) break;
-      if (Time::time - lastProgress_ > kStuckSeconds) {
-        s_.error = "stuck for " + std::to_string(static_cast<int>(kStuckSeconds)) + " s on: " + Showing();
-        break;
-      }
+      PeriodicScreenshot();
     }
     if (!done_ && s_.error.empty()) s_.error = "out of simulated time";
     s_.ok = done_ && s_.error.empty();
@@ -111,12 +127,23 @@ class Bot {
   }
 
  private:
+  void PeriodicScreenshot() {
+    if (o_.screenshotDir.empty() || o_.screenshotEvery <= 0 || Time::time < nextShotAt_) return;
+    nextShotAt_ = Time::time + o_.screenshotEvery;
+    BINGO::Panel* top = TopPopup();
+    std::string screen = top ? top->GetPanelName() : inRound_ ? "GamePanel" : Showing();
+    std::replace(screen.begin(), screen.end(), ',', '+');
+    screen.erase(std::remove(screen.begin(), screen.end(), ' '), screen.end());
+    char name[64];
+    std::snprintf(name, sizeof name, "t%07.1f-", Time::time);
+    Screenshot(name + screen + ".png");
+  }
+
   void Line(const std::string& text) {
     char at[32];
     std::snprintf(at, sizeof at, "[%8.2fs] ", Time::time);
     out_ << "autoplay " << at << text << std::endl;
   }
-  void Progress() { lastProgress_ = Time::time; }
 
   static std::vector<std::string> PanelNames() {
     std::vector<std::string> names;
@@ -144,6 +171,10 @@ class Bot {
     for (int k = 20; k <= 32; ++k) pieces += SaveManager::GetItem<float>(static_cast<RewardType>(k));
     s_.prizePieces = static_cast<double>(static_cast<long long>(pieces * 10 + 0.5)) / 10;
     s_.simulatedSeconds = Time::time;
+    s_.popupsRequested = flow_.popupsRequested();
+    s_.popupsShown = flow_.popupsShown();
+    s_.notBuilt.assign(flow_.notBuiltAskedFor().begin(), flow_.notBuiltAskedFor().end());
+    s_.rounds = flow_.rounds();
   }
 
   void Screenshot(const std::string& name) {
@@ -160,7 +191,6 @@ class Bot {
       if (!shown_.count(n)) Line("shows " + n);
     for (const auto& n : shown_)
       if (!now.count(n)) Line("hides " + n);
-    if (now != shown_) Progress();
     shown_ = now;
   }
 
@@ -182,8 +212,7 @@ class Bot {
         ++s_.adsWatched;
         Line(std::string("closes the ") + (screen->rewarded ? "rewarded video" : "interstitial") + " (ad " +
              std::to_string(s_.adsWatched) + ")");
-        Progress();
-        return true;
+          return true;
       }
     }
     return true;
@@ -202,7 +231,6 @@ class Bot {
            std::to_string(static_cast<int>(BINGO::GuidePanel::guideStep())) + ")");
       ++s_.guideTaps;
       lastPopupClick_ = Time::time;
-      Progress();
     }
     return true;
   }
@@ -221,8 +249,7 @@ class Bot {
         if (Input::Click(b->gameObject())) {
           Line("clicks " + b->gameObject()->name() + " on " + name);
           lastPopupClick_ = Time::time;
-          Progress();
-          return true;
+              return true;
         }
       }
     }
@@ -237,9 +264,9 @@ class Bot {
       tutorialRound_ = BINGO::GameHelper::IsGuideGame();
       if (!tutorialRound_) ++normalStarted_;  // by Play, or by the tutorial's pointer on it
       roundDaubs_ = 0;
+      flow_.RoundStarted(tutorialRound_, s_.gamesPlayed + 1, BINGO::GameHelper::BingoBoardCount(), s_.adsWatched);
       Line(std::string("round starts: ") + (tutorialRound_ ? "the tutorial" : "game " + std::to_string(s_.gamesPlayed + 1)) +
            " on " + std::to_string(BINGO::GameHelper::BingoBoardCount()) + " card(s)");
-      Progress();
     }
     if (inRound_ && over) {
       int lines = 0;
@@ -250,8 +277,47 @@ class Bot {
       if (tutorialRound_) s_.tutorialPlayed = true;
       else ++s_.gamesPlayed;
       inRound_ = false;
-      Line("round ends: " + std::to_string(lines) + " line(s), " + std::to_string(roundDaubs_) + " daub(s)");
-      Progress();
+      const int balls = static_cast<int>(BINGO::GameHelper::shownNums().size());
+      flow_.RoundEnded(lines, balls, roundDaubs_, s_.adsWatched);
+      Line("round ends: " + std::to_string(lines) + " line(s), " + std::to_string(roundDaubs_) + " daub(s), " +
+           std::to_string(balls) + " ball(s) called");
+    }
+  }
+
+  // A tile a player would daub now: its number was called and it is still open.
+  static bool Daubable(BINGO::BingoTile* tile) {
+    return tile && !tile->IsChecked() && BINGO::GameHelper::CheckShownNum(tile->mTileNum);
+  }
+  static bool HasDaubable(BINGO::BingoBoard* board) {
+    if (!board || board->IsBoardLocked() || !board->gameObject()->activeInHierarchy()) return false;
+    for (int t = 0; t < 25; ++t)
+      if (Daubable(board->GetTile(t))) return true;
+    return false;
+  }
+
+  // The cards a player sees: all of them, or the pair in view of a 4-card round.
+  std::vector<int> CardsInView(const BINGO::BingoBoardsCtrl& boards) const {
+    const int count = BINGO::GameHelper::BingoBoardCount();
+    if (count != 4) {
+      std::vector<int> all;
+      for (int i = 1; i <= count; ++i) all.push_back(i);  // cards count from 1
+      return all;
+    }
+    if (Time::time - lastPageSwitch_ < kPageSwitchPause) return {};  // still sliding
+    return boards.IsFirstPairInView() ? std::vector<int>{1, 2} : std::vector<int>{3, 4};
+  }
+
+  // On 4 cards, turns the page when only the hidden pair has numbers to daub.
+  void SwitchPageIfNeeded(BINGO::BingoBoardsCtrl& boards, const std::vector<int>& inView) {
+    if (BINGO::GameHelper::BingoBoardCount() != 4 || inView.empty() || !boards.mSwitchButton) return;
+    for (int i : inView)
+      if (HasDaubable(boards.GetBoard(i))) return;
+    const int hidden = inView.front() == 1 ? 3 : 1;
+    if (!HasDaubable(boards.GetBoard(hidden)) && !HasDaubable(boards.GetBoard(hidden + 1))) return;
+    if (Input::Click(boards.mSwitchButton->gameObject())) {
+      lastPageSwitch_ = Time::time;
+      ++pageSwitches_;
+      Line("turns to cards " + std::to_string(hidden) + " and " + std::to_string(hidden + 1));
     }
   }
 
@@ -262,19 +328,23 @@ class Bot {
       Line("status: " + std::to_string(BINGO::GameHelper::shownNums().size()) + " number(s) called" +
            (BINGO::GameHelper::IsPause() ? ", paused" : "") + "; showing " + Showing());
     }
-    if (!hub || !hub->mBingoBoardsCtrl || BINGO::GameHelper::IsPause() || BINGO::GameHelper::IsGameOver()) return;
-    for (int i = 1; i <= BINGO::GameHelper::BingoBoardCount(); ++i) {  // cards count from 1
-      BINGO::BingoBoard* board = hub->mBingoBoardsCtrl->GetBoard(i);
+    // Taps are ignored while the round is paused or a bonus item flies.
+    if (!hub || !hub->mBingoBoardsCtrl || BINGO::GameHelper::IsPause() || BINGO::GameHelper::IsGameOver() ||
+        BINGO::GameHelper::HasRewardFlying())
+      return;
+    BINGO::BingoBoardsCtrl& boards = *hub->mBingoBoardsCtrl;
+    const std::vector<int> inView = CardsInView(boards);
+    for (int i : inView) {
+      BINGO::BingoBoard* board = boards.GetBoard(i);
       if (!board) continue;
       for (int t = 0; t < 25; ++t) {
         BINGO::BingoTile* tile = board->GetTile(t);
-        if (!tile || tile->IsChecked() || !BINGO::GameHelper::CheckShownNum(tile->mTileNum)) continue;
+        if (!Daubable(tile)) continue;
         GameObject* target = tile->mClickButton ? tile->mClickButton->gameObject() : tile->gameObject();
-        if (Input::Click(target)) {
+        if (Input::Click(target) && tile->IsChecked()) {
           ++s_.daubs;
           ++roundDaubs_;
           Line("daubs " + std::to_string(tile->mTileNum) + " on card " + std::to_string(i));
-          Progress();
           if (!tutorialRound_ && !roundShot_ && roundDaubs_ >= 8) {
             roundShot_ = true;
             Screenshot("round.png");
@@ -288,6 +358,7 @@ class Bot {
         }
       }
     }
+    SwitchPageIfNeeded(boards, inView);
   }
 
   void AtHome() {
@@ -303,12 +374,19 @@ class Bot {
       return;
     }
     if (Time::time - lastPopupClick_ < kPopupPause) return;
+    if (o_.cards != 0 && home->playCardCount != o_.cards) {
+      Button* choice = o_.cards == 1 ? home->m_1CardButton.Get() : o_.cards == 2 ? home->m_2CardButton.Get()
+                                                                                : home->m_4CardButton.Get();
+      lastPopupClick_ = Time::time;
+      if (choice && Input::Click(choice->gameObject())) Line("chooses " + std::to_string(o_.cards) + " card(s)");
+      else if (++failedChoices_ > 3) s_.error = "the " + std::to_string(o_.cards) + "-card button cannot be pressed";
+      return;
+    }
     if (home->m_PlayButton && Input::Click(home->m_PlayButton->gameObject())) {
       Line("clicks Play with " + std::to_string(home->playCardCount) + " card(s)");
       lastPopupClick_ = Time::time;
       if (!PanelManager::IsPanelShowing("GamePanel") && ++failedPlays_ > 3)
         s_.error = "play does not start a round (not enough tickets?)";
-      Progress();
     }
   }
 
@@ -326,7 +404,11 @@ class Bot {
   std::ostream& out_;
   AutoplaySummary s_;
   std::set<std::string> shown_;
-  double lastProgress_ = 0;
+  FlowCheck flow_;
+  double nextShotAt_ = 0;
+  double lastPageSwitch_ = -10;
+  int pageSwitches_ = 0;
+  int failedChoices_ = 0;
   double lastPopupClick_ = -10;
   double lastStatus_ = 0;
   bool done_ = false;

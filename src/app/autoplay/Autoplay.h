@@ -1,17 +1,23 @@
 // The bot that plays the real game headless: from the launch through the loading, the
 // disclaimer, the tutorial round and N normal rounds, clicking only what a player could
-// click (called numbers on the cards, the claim or close buttons of pop-ups, play). It prints
-// one line per step and a JSON summary at the end.
+// click (called numbers on the cards, the card pages, the claim or close buttons of pop-ups,
+// the card count, play). It checks that every flow finishes (FlowCheck), prints one line per
+// step and a JSON summary at the end.
 #pragma once
 
 #include <iosfwd>
 #include <string>
+#include <vector>
+
+#include "app/autoplay/FlowCheck.h"
 
 namespace App {
 
 struct AutoplayOptions {
   int games = 1;                   // normal rounds after the tutorial
+  int cards = 0;                   // card count chosen at home: 1, 2 or 4 (0: as the game offers)
   std::string screenshotDir;       // home and round screenshots (empty: none)
+  double screenshotEvery = 0;      // also one every this many simulated seconds (0: none)
   double maxSimulatedSeconds = 7200;
 };
 
@@ -30,6 +36,10 @@ struct AutoplaySummary {
   double prizePieces = 0;
   int adsWatched = 0;
   int guideTaps = 0;  // taps on the tutorial's pointers
+  int popupsRequested = 0;
+  int popupsShown = 0;
+  std::vector<std::string> notBuilt;  // screens the game asked for that are not built yet
+  std::vector<RoundRecord> rounds;
   double simulatedSeconds = 0;
   std::string ToJson() const;
 };
