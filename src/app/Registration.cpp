@@ -15,11 +15,13 @@
 #include "minigames/FreeRewardPanel.h"
 #include "minigames/MinigamesRegistration.h"
 #include "screens/GameScreens.h"
+#include "screens/PanelManager.h"
 #include "tables/ConfigManager.h"
 #include "audio/AudioRegistration.h"
 #include "core/CoreRegistration.h"
 #include "screens/ScreensRegistration.h"
 #include "widgets/WidgetsRegistration.h"
+#include "platform/ads/SimulatedAdNetwork.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/AnimatorController.h"
 #include "platform/resources/Resources.h"
@@ -93,6 +95,8 @@ void ConnectGame() {
   }
   BINGO::ConnectRoundLinks();
   BINGO::ConnectScreenLinks();
+  // While an ad plays, the back key is the ad's.
+  BINGO::PanelManager::backBlocked = [] { return Platform::SimulatedAdNetwork::IsShowing(); };
   BINGO::GameManager::SetCloseGameSender([] {
     if (auto* analytics = BINGO::AdjustEventManager::Instance()) analytics->SendCloseGameEvent();
   });

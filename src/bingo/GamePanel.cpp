@@ -106,6 +106,11 @@ void GamePanel::ShowScratchCount(float count) {
 
 void GamePanel::OnScratchCardButton() { OpenScratchPanel(); }
 
+bool GamePanel::OnBack() {
+  if (!GameHelper::IsGuideGame() && !GameHelper::IsGameOver()) PanelManager::ShowPanel("StopGamePanel");
+  return true;
+}
+
 void OpenScratchPanel() {
   GameHelper::SetPause(true);
   const auto show = [] { return PanelManager::ShowPanel("ScratchPanel"); };

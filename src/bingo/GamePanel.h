@@ -47,6 +47,8 @@ class GamePanel : public Panel {
   void OnDisable() override;
   void InitPanelEvent() override;
   void InitButton() override;
+  // Back during a round opens the leave pop-up, as the menu bar's leave button does.
+  bool OnBack() override;
   std::string_view TypeName() const override { return "GamePanel"; }
   void Fields(Platform::FieldVisitor& v) override;
 

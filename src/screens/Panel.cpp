@@ -3,6 +3,7 @@
 #include "platform/anim/Animator.h"
 #include "platform/engine/Fields.h"
 #include "platform/engine/GameObject.h"
+#include "platform/ui/Button.h"
 #include "screens/PanelManager.h"
 
 namespace BINGO {
@@ -11,6 +12,7 @@ Panel::Panel() { AddMessageHandler("OnHideAniEnd", [this] { OnHideAniEnd(); }); 
 
 void Panel::Fields(Platform::FieldVisitor& v) {
   v.Field("mAnimator", mAnimator);
+  v.Field("mBackButton", mBackButton);
   v.Field("_panelName", _panelName);
   v.Field("_panelType", _panelType);
 }
@@ -48,6 +50,15 @@ void Panel::HidePanel() {
     gameObject()->SetActive(false);
   }
   PanelManager::OnPanelHidden(this);
+}
+
+bool Panel::OnBack() {
+  Platform::Button* button = mBackButton.Get();
+  if (button && button->gameObject()->activeInHierarchy() && button->IsInteractable()) {
+    button->onClick.Invoke();
+    return true;
+  }
+  return GetPanelType() == PanelType::PopPanel;
 }
 
 void Panel::OnHideAniEnd() {

@@ -14,7 +14,8 @@
 
 namespace Platform {
 class Animator;
-}
+class Button;
+}  // namespace Platform
 
 namespace BINGO {
 
@@ -23,6 +24,7 @@ class Panel : public Platform::Behaviour {
   Panel();
 
   Platform::Ptr<Platform::Animator> mAnimator;  // set in the template; plays the hide animation
+  Platform::Ptr<Platform::Button> mBackButton;  // set in the template: what the back key presses
 
   const std::string& GetPanelName() const { return _panelName; }
   void SetPanelName(std::string name) { _panelName = std::move(name); }
@@ -48,6 +50,10 @@ class Panel : public Platform::Behaviour {
   virtual void HidePanel();
   // The end of the hide animation: hide listeners, "Hide" back to false, deactivate.
   virtual void OnHideAniEnd();
+  // The back key reached this panel (the topmost one). Presses mBackButton when a player
+  // could press it now. Returns whether the key stops here: a pop-up always keeps it, so it
+  // never reaches the screen beneath.
+  virtual bool OnBack();
 
   std::string_view TypeName() const override { return "Panel"; }
   void Fields(Platform::FieldVisitor& v) override;
@@ -58,6 +64,9 @@ class Panel : public Platform::Behaviour {
   std::vector<Action<>> onHidePanel;
 
  private:
+  friend class PanelManager;
+  long long showOrder_ = 0;  // when the panel system last showed it; later shows draw on top
+
   void CallHideListeners();
 };
 

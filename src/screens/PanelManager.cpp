@@ -1,6 +1,7 @@
 #include "screens/PanelManager.h"
 
 #include <algorithm>
+#include <tuple>
 #include <utility>
 
 #include "platform/engine/Fields.h"
@@ -9,6 +10,8 @@
 #include "platform/engine/Scene.h"
 #include "platform/engine/Time.h"
 #include "platform/system/Log.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Input.h"
 #include "platform/templates/Instantiate.h"
 #include "platform/templates/LayoutTemplate.h"
 
@@ -91,6 +94,7 @@ Panel* PanelManager::Create(const std::string& key, const Platform::LayoutTempla
 }
 
 Panel* PanelManager::Show(const std::string& key, Panel* panel) {
+  panel->showOrder_ = ++showCount_;
   panel->gameObject()->SetActive(true);
   panel->transform().SetPosition(Platform::RectTransform::RootSize() / 2.f);
   RaiseEvent(panel, {key, PanelState::Show, panel->GetPanelType()});
@@ -126,6 +130,7 @@ void PanelManager::ShowPanel(Panel* panel) {
   if (!panel) return;
   for (auto& [key, registered] : panels_) {
     if (registered.Get() == panel) {
+      panel->showOrder_ = ++showCount_;
       panel->gameObject()->SetActive(true);
       RaiseEvent(panel, {panel->GetPanelName(), PanelState::Show, panel->GetPanelType()});
       return;
@@ -252,7 +257,24 @@ Platform::Routine PanelManager::ReleaseQueue() {
 }
 
 void PanelManager::Update() {
-  if (instance_.Get() == this && !needShowPanels_.empty() && !HasPopPanelShowing()) ShowFirstQueued();
+  if (instance_.Get() != this) return;
+  if (Platform::Input::backPressed && !(backBlocked && backBlocked())) HandleBack();
+  if (!needShowPanels_.empty() && !HasPopPanelShowing()) ShowFirstQueued();
+}
+
+void PanelManager::HandleBack() {
+  // Draw order: pop-ups above screens here, then sorting layer, order and the later show.
+  const auto drawKey = [](Panel* p) {
+    const auto* canvas = p->gameObject()->GetComponent<Platform::Canvas>();
+    return std::tuple(p->GetPanelType() == PanelType::PopPanel, canvas ? canvas->sortingLayerIndex() : 0,
+                      canvas ? canvas->sortingOrder : 0, p->showOrder_);
+  };
+  std::vector<Panel*> showing;
+  for (auto& [key, p] : panels_)
+    if (p.IsAlive() && p->IsPanelShowing()) showing.push_back(p.Get());
+  std::sort(showing.begin(), showing.end(), [&](Panel* a, Panel* b) { return drawKey(a) > drawKey(b); });
+  for (Panel* p : showing)
+    if (p->OnBack()) return;
 }
 
 }  // namespace BINGO

@@ -60,6 +60,12 @@ class PanelManager : public Platform::Behaviour {
   // No pop-up is on screen and none is waiting.
   static bool IsPopUpQueueIdle() { return needShowPanels_.empty() && !HasPopPanelShowing(); }
 
+  // The platform's back key: offered to the showing panels from the topmost down (pop-ups
+  // before screens) until one keeps it. Runs each frame the key was pressed, unless
+  // `backBlocked` says something outside the panels has it (an ad on screen).
+  static void HandleBack();
+  static inline std::function<bool()> backBlocked;
+
   static void SubscribePanelEvent(PanelSystemEventHandler handler);
   static void UnSubscribePanelEvent(const PanelSystemEventHandler& handler);
   // Calls the listeners subscribed when the call starts.
@@ -101,6 +107,7 @@ class PanelManager : public Platform::Behaviour {
   static inline std::vector<QueuedPanel> needShowPanels_;
   static inline const Panel* hidingThroughManager_ = nullptr;
   static inline PanelQueueCounts queueCounts_;
+  static inline long long showCount_ = 0;
   static inline std::vector<PanelSystemEventHandler> panelEventHandler_;
 };
 

@@ -19,43 +19,12 @@
 #include "minigames/HalfWheelRules.h"
 #include "minigames/MinigamesRegistration.h"
 #include "rewards/AwardBigWinPanel.h"
-#include "rewards/RewardFixture.h"
+#include "RoundPlayFixture.h"
 
 using namespace BINGO;
 using Platform::Application;
 
-class RoundPaysTest : public RewardSceneTest {
- protected:
-  void SetUp() override {
-    RewardSceneTest::SetUp();
-    RegisterBingoComponents();
-    RegisterMinigamesComponents();
-    ConnectRoundLinks();
-    GameHelper::ResetStatics();
-    BoxPanel::ResetStatics();
-  }
-  void TearDown() override {
-    RoundLinks::Clear();
-    GameHelper::ResetStatics();
-    RewardSceneTest::TearDown();
-  }
-  // Daubs the first called, undaubed tile that a player could tap.
-  bool DaubOne() {
-    GameHelper* hub = GameHelper::Instance();
-    if (!hub || !hub->mBingoBoardsCtrl) return false;
-    for (auto& board : hub->mBingoBoardsCtrl->mBoards) {
-      if (!board || !board->gameObject()->activeInHierarchy()) continue;
-      for (auto& tile : board->mTiles)
-        if (tile && tile->IsShowNotice() && !tile->IsChecked() && Click(tile->mClickButton)) return true;
-    }
-    return false;
-  }
-  template <class P>
-  P* Showing(const char* name) {
-    auto* panel = Shown<P>(name);
-    return panel && panel->IsPanelShowing() ? panel : nullptr;
-  }
-};
+using RoundPaysTest = RoundPlayTest;
 
 TEST_F(RoundPaysTest, ARoundPaysItsLinesBoxesAndMultipliedSlotRewards) {
   SaveManager::UpdateGameGuideStep(GuideStep::Step_NewbieGuideCompleted);
