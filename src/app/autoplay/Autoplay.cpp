@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cstdio>
 #include <filesystem>
+#include <map>
 #include <ostream>
 #include <set>
 
@@ -79,6 +80,7 @@ namespace {
 constexpr int kFramesPerLook = 3;
 constexpr double kPopupPause = 0.4;   // seconds after a pop-up click before the next one
 constexpr double kPageSwitchPause = 0.5;  // the pages slide for 0.2 s
+constexpr int kClicksWithoutChange = 6;
 
 std::string Lower(std::string s) {
   std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
@@ -98,7 +100,10 @@ std::vector<std::string> Wanted(const std::string& panel) {
 
 class Bot {
  public:
-  Bot(const AutoplayOptions& o, std::ostream& out) : o_(o), out_(out) {}
+  Bot(const AutoplayOptions& o, std::ostream& out) : o_(o), out_(out) {
+    PanelManager::SubscribePanelEvent(onPanel_);
+  }
+  ~Bot() { PanelManager::UnSubscribePanelEvent(onPanel_); }
 
   AutoplaySummary Run() {
     if (!o_.screenshotDir.empty()) {
@@ -246,10 +251,14 @@ class Bot {
       for (Button* b : buttons) {
         if (!b->gameObject()->activeInHierarchy() || !b->interactable) continue;
         if (Lower(b->gameObject()->name()).find(want) == std::string::npos) continue;
+        // A button pressed again and again without anything new showing does nothing now (a
+        // stopped wheel whose ad was not ready): a player tries the next one.
+        if (clicks_[b] >= kClicksWithoutChange) continue;
         if (Input::Click(b->gameObject())) {
+          ++clicks_[b];
           Line("clicks " + b->gameObject()->name() + " on " + name);
           lastPopupClick_ = Time::time;
-              return true;
+          return true;
         }
       }
     }
@@ -405,6 +414,10 @@ class Bot {
   AutoplaySummary s_;
   std::set<std::string> shown_;
   FlowCheck flow_;
+  std::map<const Button*, int> clicks_;  // since the last pop-up showed
+  BINGO::PanelSystemEventHandler onPanel_{[this](BINGO::Panel*, const BINGO::PanelEventArgs& args) {
+    if (args.panelState == BINGO::PanelState::Show) clicks_.clear();
+  }};
   double nextShotAt_ = 0;
   double lastPageSwitch_ = -10;
   int pageSwitches_ = 0;
