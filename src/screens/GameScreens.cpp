@@ -1,6 +1,7 @@
 #include "screens/GameScreens.h"
 
 #include "bingo/RoundLinks.h"
+#include "bingo/pickups/PickupLinks.h"
 #include "core/GameManager.h"
 #include "delivery/DeliveryLinks.h"
 #include "platform/templates/ComponentRegistry.h"
@@ -51,6 +52,9 @@ void ConnectScreenLinks() {
   };
   RoundLinks::ShowPlayButtonAni = [] {
     if (auto* home = HomePanel::Instance()) home->ShowPlayButtonAni();
+  };
+  PickupLinks::OnFlyBoxButton = [] {
+    if (auto* home = HomePanel::Instance()) home->OnFlyBoxButton();
   };
 }
 

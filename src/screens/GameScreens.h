@@ -6,7 +6,8 @@ namespace BINGO {
 
 // Registers the screens' components (safe to call again).
 void RegisterGameScreens();
-// Fills the loading sequence's and the round's links to these screens and the game manager.
+// Fills the loading sequence's, the round's and the home pickups' links to these screens and the
+// game manager.
 void ConnectScreenLinks();
 
 }  // namespace BINGO

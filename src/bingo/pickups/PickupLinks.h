@@ -1,5 +1,5 @@
 // Calls the home-screen pickups make into the home screen, which is built on its own. The
-// home screen fills the entries when it is created; an empty entry is skipped.
+// program fills the entries with the screens' links; an empty entry is skipped.
 #pragma once
 
 #include <functional>
