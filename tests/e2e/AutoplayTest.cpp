@@ -8,6 +8,7 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <tuple>
 
 #include "support/TempFolder.h"
 
@@ -69,4 +70,62 @@ TEST(Autoplay, AFreshStartPlaysTheTutorialAndARoundThenASecondStartGoesStraightH
   EXPECT_TRUE(Has(second, "shows HomePanel"));
   EXPECT_EQ(second.summary["gold"], first.summary["gold"]) << "the balances are kept";
   EXPECT_EQ(second.summary["cash"], first.summary["cash"]);
+}
+
+// Every flow finishes on each card count, for a new player and for one who comes back.
+class AutoplayFlows : public ::testing::TestWithParam<std::tuple<int, int>> {};
+
+TEST_P(AutoplayFlows, EveryRoundEndsWithItsSettlementAndEveryQueuedPopUpShows) {
+  const auto [cards, seed] = GetParam();
+  TestSupport::TempFolder data("e2e-flows");
+  const std::string common = "--headless --autoplay --cards " + std::to_string(cards) + " --seed " + std::to_string(seed) +
+                             " --data-dir " + data.Path().string();
+  for (const char* run : {"fresh", "kept"}) {
+    SCOPED_TRACE(run);
+    const bool fresh = std::string(run) == "fresh";
+    const RunResult r = RunBingo(common + (fresh ? " --now 2026-12-22T09:00:00 --games 2" : " --now 2026-12-23T09:00:00 --games 2"));
+    ASSERT_TRUE(r.summary.is_object()) << r.output;
+    EXPECT_EQ(r.status, 0) << r.summary.dump();
+    EXPECT_TRUE(r.summary["ok"].get<bool>()) << r.summary.dump();
+    EXPECT_EQ(r.summary["tutorialPlayed"].get<bool>(), fresh);
+    EXPECT_EQ(r.summary["gamesPlayed"], 2);
+    int normal = 0;
+    for (const auto& round : r.summary["rounds"]) {
+      if (round["round"] == 0) continue;
+      ++normal;
+      EXPECT_TRUE(round["settlement"].get<bool>()) << round.dump();
+      EXPECT_GE(round["balls"].get<int>(), 40) << round.dump();
+      // The tutorial's pointer plays the first round on 2 cards; after that the bot chooses.
+      if (!fresh || normal > 1) EXPECT_EQ(round["cards"], cards) << round.dump();
+    }
+    EXPECT_EQ(normal, 2);
+    if (cards == 4) EXPECT_TRUE(Has(r, "turns to cards 3 and 4")) << "the hidden pair is daubed too";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(CardsAndSeeds, AutoplayFlows,
+                         ::testing::Combine(::testing::Values(1, 2, 4), ::testing::Values(3, 11)),
+                         [](const auto& info) {
+                           return std::to_string(std::get<0>(info.param)) + "Cards_Seed" +
+                                  std::to_string(std::get<1>(info.param));
+                         });
+
+TEST(Autoplay, ScreenshotsEveryFewSecondsAreNamedByTimeAndScreen) {
+  TestSupport::TempFolder data("e2e-every");
+  TestSupport::TempFolder shots("e2e-every-shots");
+  const RunResult r = RunBingo("--headless --autoplay --seed 5 --games 0 --now 2026-12-22T09:00:00 --data-dir " +
+                               data.Path().string() + " --screenshot-dir " + shots.Path().string() +
+                               " --screenshot-every 20");
+  ASSERT_TRUE(r.summary.is_object()) << r.output;
+  EXPECT_TRUE(r.summary["ok"].get<bool>()) << r.summary.dump();
+  int periodic = 0;
+  bool loading = false;
+  for (const auto& entry : std::filesystem::directory_iterator(shots.Path())) {
+    const std::string name = entry.path().filename().string();
+    if (name.rfind('t', 0) != 0) continue;
+    ++periodic;
+    loading = loading || name == "t00000.0-LoadingPanel.png";
+  }
+  EXPECT_GE(periodic, 2);
+  EXPECT_TRUE(loading) << "the first is the loading screen at 0 s";
 }

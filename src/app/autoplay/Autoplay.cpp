@@ -136,7 +136,7 @@ class Bot {
     if (o_.screenshotDir.empty() || o_.screenshotEvery <= 0 || Time::time < nextShotAt_) return;
     nextShotAt_ = Time::time + o_.screenshotEvery;
     BINGO::Panel* top = TopPopup();
-    std::string screen = top ? top->GetPanelName() : inRound_ ? "GamePanel" : Showing();
+    std::string screen = SimulatedAdNetwork::IsShowing() ? "Ad" : top ? top->GetPanelName() : inRound_ ? "GamePanel" : Showing();
     std::replace(screen.begin(), screen.end(), ',', '+');
     screen.erase(std::remove(screen.begin(), screen.end(), ' '), screen.end());
     char name[64];
