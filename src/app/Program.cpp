@@ -1,7 +1,9 @@
 #include "app/Program.h"
 
+#include <exception>
 #include <filesystem>
 #include <ostream>
+#include <string_view>
 #include <system_error>
 
 #include "app/Boot.h"
@@ -84,9 +86,7 @@ int RunAutoplayProgram(const Options& options, std::ostream& out) {
   return summary.ok ? 0 : 1;
 }
 
-}  // namespace
-
-int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+int RunProgram(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
   const ParseResult parsed = ParseOptions(args);
   if (!parsed.ok()) {
     err << parsed.error << "\n";
@@ -130,6 +130,32 @@ int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& e
   Application::Reset();
   Shutdown();
   return code;
+}
+
+// The last line of defence: game code is guarded where the engine calls it, so what gets here
+// is an engine fault. The objects are left as they are (tearing them down could fault again);
+// the preferences are saved and the log is closed.
+int Stopped(std::string_view what, std::ostream& err) {
+  err << "bingo: stopped by an error nothing else caught: " << what << std::endl;
+  try {
+    Log::Error("stopped by an error nothing else caught: {}", what);
+    Shutdown();
+  } catch (...) {
+    // Nothing more can be done; the line above has told the user.
+  }
+  return kUnexpectedError;
+}
+
+}  // namespace
+
+int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  try {
+    return RunProgram(args, out, err);
+  } catch (const std::exception& e) {
+    return Stopped(e.what(), err);
+  } catch (...) {
+    return Stopped("an exception that is not a std::exception", err);
+  }
 }
 
 }  // namespace App

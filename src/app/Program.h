@@ -9,8 +9,12 @@
 
 namespace App {
 
-// `args` without the program name. Returns the exit code: 0, 1 when the run failed, and
-// kBadOptions (2) for a bad command line, which gets one line on `err`.
+// The exit code when an exception nothing else caught stopped the run.
+constexpr int kUnexpectedError = 3;
+
+// `args` without the program name. Returns the exit code: 0, 1 when the run failed,
+// kBadOptions (2) for a bad command line, which gets one line on `err`, and kUnexpectedError
+// (3), with one line on `err` and in the log, when an exception got out of the frame loop.
 int Run(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
 // The engine demo screen (--demo).

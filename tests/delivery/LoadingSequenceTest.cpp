@@ -4,6 +4,7 @@
 #include "launcher/Rez2LoadAB2Tool.h"
 #include "platform/archive/Zip.h"
 #include "platform/engine/GameObject.h"
+#include "support/DiagnosticsCapture.h"
 
 namespace {
 
@@ -149,9 +150,13 @@ TEST_F(DeliveryTest, InitFileWithoutBundleListStillCreatesTheStartUpObjects) {
 
 TEST_F(DeliveryTest, MissingPackagedModuleStopsTheLaunch) {
   fs::remove(ro / "Boot.dll.bytes");
+  TestSupport::DiagnosticsCapture diagnostics;
   Platform::SceneManager::LoadScene(BINGO::GameLaunch::LaunchScene);
-  EXPECT_ANY_THROW(Platform::Application::Step(3));
+  EXPECT_NO_THROW(Platform::Application::Step(3));
   EXPECT_FALSE(DownloadManager::Instance());
+  ASSERT_EQ(diagnostics.Count(Platform::Diagnostics::Level::Error), 1);
+  EXPECT_EQ(diagnostics.entries.back().message,
+            "Start of Rez2LoadDll on 'Launcher' threw: packaged code module Boot.dll.bytes is missing");
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 #include "platform/resources/AudioClip.h"
 #include "platform/resources/Resources.h"
 #include "platform/resources/TextAsset.h"
-#include "platform_resources/DiagnosticsCapture.h"
+#include "support/DiagnosticsCapture.h"
 #include "support/TempFolder.h"
 
 using namespace Platform;

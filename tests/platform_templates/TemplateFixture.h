@@ -14,7 +14,7 @@
 #include "platform/resources/Resources.h"
 #include "platform/resources/TextAsset.h"
 #include "platform/templates/ComponentRegistry.h"
-#include "platform_resources/DiagnosticsCapture.h"
+#include "support/DiagnosticsCapture.h"
 #include "support/EngineFixture.h"
 #include "support/TempFolder.h"
 

@@ -100,8 +100,7 @@ void SequenceCore::Seek(double local) {
         if (item.tween->killed()) continue;
         if (local >= item.at && last < item.End()) item.tween->Goto(std::min(local, item.End()) - item.at);
       } else if (last < item.at && item.at <= local) {
-        auto callback = item.callback;
-        callback();
+        Fire(item.callback, "a callback of a sequence");
       }
     }
   } else {

@@ -3,18 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/engine/Guard.h"
+
 namespace Platform {
-
-namespace {
-
-// A callback may kill its own tween, which clears the callbacks: run a copy.
-void Fire(const std::function<void()>& callback) {
-  if (!callback) return;
-  auto copy = callback;
-  copy();
-}
-
-}  // namespace
 
 void TweenCore::SetTarget(const Object* target, const Object* owner) {
   hasTarget_ = target != nullptr;
@@ -28,8 +19,11 @@ bool TweenCore::IsTarget(const Object* object) const {
   return target_ == object || targetOwner_ == object;
 }
 
-bool TweenCore::TargetGone() const {
-  return hasTarget_ && (!targetLife_->object || targetLife_->object->IsDestroyPending());
+void TweenCore::Fire(const std::function<void()>& callback, std::string_view name) {
+  if (!callback) return;
+  // A callback may kill its own tween, which clears the callbacks: run a copy.
+  auto copy = callback;
+  Guarded(target(), name, copy);
 }
 
 float TweenCore::LoopDuration() const { return std::max(duration, kMinDuration); }
@@ -64,7 +58,7 @@ void TweenCore::Goto(double pos) {
   Capture();
   if (!started_) {
     started_ = true;
-    Fire(onStart);
+    Fire(onStart, "onStart of a tween");
     if (killed_) return;
   }
   const double d = LoopDuration();
@@ -76,18 +70,18 @@ void TweenCore::Goto(double pos) {
   while (completedLoops_ < loop) {
     ApplyAt(1, completedLoops_);
     ++completedLoops_;
-    Fire(onStepComplete);
+    Fire(onStepComplete, "onStepComplete of a tween");
     if (killed_) return;
   }
   completedLoops_ = loop;
   position_ = pos;
   if (endless || loop < count) ApplyAt(static_cast<float>((pos - loop * d) / d), loop);
-  Fire(onUpdate);
+  Fire(onUpdate, "onUpdate of a tween");
   if (killed_) return;
   if (!endless && pos >= full) {
     if (!completed_) {
       completed_ = true;
-      Fire(onComplete);
+      Fire(onComplete, "onComplete of a tween");
     }
   } else {
     completed_ = false;
@@ -125,7 +119,7 @@ void TweenCore::Kill(bool complete) {
       Goto(position_);
       if (killed_) return;
       ApplyAt(1, completedLoops_);
-      if (!killed_) Fire(onComplete);
+      if (!killed_) Fire(onComplete, "onComplete of a tween");
     } else {
       Goto(FullDuration());
     }
@@ -133,7 +127,7 @@ void TweenCore::Kill(bool complete) {
   }
   killed_ = true;
   OnKilled(false);
-  Fire(onKill);
+  Fire(onKill, "onKill of a tween");
   ClearCallbacks();
 }
 

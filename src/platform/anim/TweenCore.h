@@ -6,6 +6,7 @@
 #include <limits>
 #include <memory>
 #include <optional>
+#include <string_view>
 
 #include "platform/anim/Ease.h"
 #include "platform/engine/Object.h"
@@ -38,7 +39,9 @@ class TweenCore {
   // The object the tween is bound to: once it is destroyed the tween dies without touching it.
   void SetTarget(const Object* target, const Object* owner = nullptr);
   bool IsTarget(const Object* object) const;
-  bool TargetGone() const;
+  bool TargetGone() const { return hasTarget_ && (!targetLife_->object || targetLife_->object->IsDestroyPending()); }
+  // The live target, or null.
+  const Object* target() const { return hasTarget_ && !TargetGone() ? target_ : nullptr; }
 
   bool killed() const { return killed_; }
   bool completed() const { return completed_; }
@@ -73,6 +76,9 @@ class TweenCore {
   virtual void OnKilled(bool /*silent*/) {}
   virtual void OnRewind() {}
   void ApplyAt(float t, int loop);
+  // Calls a callback of this tween; what it throws is reported under `name` with the target,
+  // and the tween goes on.
+  void Fire(const std::function<void()>& callback, std::string_view name);
 
  private:
   float EaseValue(float t) const;

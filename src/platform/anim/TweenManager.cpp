@@ -5,6 +5,7 @@
 
 #include "platform/anim/FrameSystem.h"
 #include "platform/anim/TweenCore.h"
+#include "platform/engine/Guard.h"
 #include "platform/engine/Time.h"
 
 namespace Platform {
@@ -55,7 +56,8 @@ void TweenManager::Update() {
       continue;
     }
     auto keep = s.tweens[i];  // a callback may reset the list
-    t->Advance(t->unscaled ? unscaled : scaled);
+    // Callbacks are guarded one by one; what else throws (a setter) stops this tween only.
+    if (!Guarded(t->target(), "a tween", [&] { t->Advance(t->unscaled ? unscaled : scaled); })) t->Drop();
     if (s.tweens.size() < count) break;
   }
   s.walking = false;

@@ -55,7 +55,13 @@ bool Application::inFrame() { return Data().inFrame; }
 
 void Application::Frame(float unscaledDelta) {
   auto& d = Data();
-  d.inFrame = true;
+  // A failure that gets out of a frame (an engine fault: game code is guarded) leaves the
+  // engine outside the frame, so that the caller can still shut it down.
+  struct InFrame {
+    bool& flag;
+    explicit InFrame(bool& f) : flag(f) { flag = true; }
+    ~InFrame() { flag = false; }
+  } inFrame(d.inFrame);
   Time::Advance(unscaledDelta);
   RunPhase(FramePhase::Time);
   RunPhase(FramePhase::Input);
@@ -69,7 +75,6 @@ void Application::Frame(float unscaledDelta) {
   Scheduler::RunEndOfFramePhase();
   DestroyQueue::Flush();
   SceneManager::ProcessPendingLoad();
-  d.inFrame = false;
 }
 
 void Application::Step(int frames) {
@@ -106,17 +111,17 @@ void Application::RemoveSystem(int id) {
 void Application::NotifyFocus(bool hasFocus) {
   if (Data().focused == hasFocus) return;
   Data().focused = hasFocus;
-  Lifecycle::Broadcast([hasFocus](Behaviour& b) { b.OnApplicationFocus(hasFocus); });
+  Lifecycle::Broadcast("OnApplicationFocus", [hasFocus](Behaviour& b) { b.OnApplicationFocus(hasFocus); });
 }
 
 void Application::NotifyPause(bool paused) {
   if (Data().paused == paused) return;
   Data().paused = paused;
-  Lifecycle::Broadcast([paused](Behaviour& b) { b.OnApplicationPause(paused); });
+  Lifecycle::Broadcast("OnApplicationPause", [paused](Behaviour& b) { b.OnApplicationPause(paused); });
 }
 
 void Application::NotifyQuit() {
-  Lifecycle::Broadcast([](Behaviour& b) { b.OnApplicationQuit(); });
+  Lifecycle::Broadcast("OnApplicationQuit", [](Behaviour& b) { b.OnApplicationQuit(); });
 }
 
 bool Application::isFocused() { return Data().focused; }

@@ -6,6 +6,8 @@
 //   LateUpdates -> animators and particles (Animation systems) -> render (Render systems) ->
 //   routines waiting for the end of the frame -> pending destroys -> a pending scene load.
 // Objects are visited in creation order, so a run with the same inputs is the same run.
+// Every call into game code in a frame is guarded (Guard.h): what it throws is logged and the
+// frame goes on. An exception that still leaves Frame is an engine fault.
 #pragma once
 
 #include <functional>

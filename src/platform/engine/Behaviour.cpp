@@ -4,6 +4,7 @@
 
 #include "platform/engine/Diagnostics.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Guard.h"
 #include "platform/engine/Lifecycle.h"
 
 namespace Platform {
@@ -27,9 +28,8 @@ void Behaviour::SetEnabled(bool value) {
   if (!gameObject() || !gameObject()->activeInHierarchy()) return;
   if (value) {
     Lifecycle::Attached(*this);
-  } else if (onEnableCalled_) {
-    onEnableCalled_ = false;
-    OnDisable();
+  } else {
+    Lifecycle::Disabling(*this);
   }
 }
 
@@ -65,7 +65,7 @@ bool Behaviour::HandleMessage(std::string_view name) {
   bool handled = false;
   for (auto& [n, h] : std::vector(messageHandlers_))
     if (n == name) {
-      h();
+      Guarded(this, name, h);
       handled = true;
     }
   return handled;

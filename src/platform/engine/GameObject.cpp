@@ -45,6 +45,12 @@ GameObject* GameObject::StagingArea() {
 
 Scene* GameObject::scene() const { return scene_; }
 
+std::string GameObject::HierarchyPath() const {
+  std::string path = name_;
+  for (const GameObject* o = parent_; o; o = o->parent_) path = o->name_ + "/" + path;
+  return path;
+}
+
 GameObject* GameObject::GetChild(int index) const {
   if (index < 0 || index >= childCount()) return nullptr;
   return children_[index].get();

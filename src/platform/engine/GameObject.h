@@ -24,6 +24,8 @@ class GameObject final : public Object {
 
   const std::string& name() const { return name_; }
   void SetName(std::string name) { name_ = std::move(name); }
+  // The names from the root down to this object: "Canvas/Home/Play".
+  std::string HierarchyPath() const;
   std::string tag = "Untagged";
 
   RectTransform& transform() { return transform_; }

@@ -5,6 +5,7 @@
 
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Guard.h"
 
 namespace Platform {
 
@@ -90,23 +91,26 @@ void Lifecycle::Attached(Behaviour& b) {
   if (!b.gameObject()->activeInHierarchy()) return;
   if (!b.awoken_) {
     b.awoken_ = true;
-    b.Awake();
+    Guarded(&b, "Awake", [&] { b.Awake(); });
   }
   if (b.enabled_ && !b.onEnableCalled_ && b.gameObject()->activeInHierarchy()) {
     b.onEnableCalled_ = true;
-    b.OnEnable();
+    Guarded(&b, "OnEnable", [&] { b.OnEnable(); });
   }
+}
+
+void Lifecycle::Disabling(Behaviour& b) {
+  if (!b.onEnableCalled_) return;
+  b.onEnableCalled_ = false;
+  Guarded(&b, "OnDisable", [&] { b.OnDisable(); });
 }
 
 void Lifecycle::Destroying(Behaviour& b) {
   b.StopAllCoroutines();
-  if (b.onEnableCalled_) {
-    b.onEnableCalled_ = false;
-    b.OnDisable();
-  }
+  Disabling(b);
   if (b.awoken_) {
     b.awoken_ = false;
-    b.OnDestroy();
+    Guarded(&b, "OnDestroy", [&] { b.OnDestroy(); });
   }
   b.StopAllCoroutines();
 }
@@ -149,10 +153,7 @@ void Lifecycle::Deactivated(GameObject& object) {
     for (auto& b : BehavioursOf(*o)) {
       if (!b) continue;
       b->StopAllCoroutines();
-      if (b->onEnableCalled_) {
-        b->onEnableCalled_ = false;
-        b->OnDisable();
-      }
+      Disabling(*b);
     }
   }
 }
@@ -161,28 +162,28 @@ void Lifecycle::RunStarts() {
   Reg().pendingStart.Walk([](Behaviour& b) {
     if (b.started_ || !b.isActiveAndEnabled()) return !b.started_;
     b.started_ = true;
-    b.Start();
+    Guarded(&b, "Start", [&] { b.Start(); });
     return false;
   });
 }
 
 void Lifecycle::RunUpdates() {
   Reg().updates.Walk([](Behaviour& b) {
-    if (b.started_ && b.isActiveAndEnabled()) b.Update();
+    if (b.started_ && b.isActiveAndEnabled()) Guarded(&b, "Update", [&] { b.Update(); });
     return !b.noUpdate_;
   });
 }
 
 void Lifecycle::RunLateUpdates() {
   Reg().lateUpdates.Walk([](Behaviour& b) {
-    if (b.started_ && b.isActiveAndEnabled()) b.LateUpdate();
+    if (b.started_ && b.isActiveAndEnabled()) Guarded(&b, "LateUpdate", [&] { b.LateUpdate(); });
     return !b.noLateUpdate_;
   });
 }
 
-void Lifecycle::Broadcast(const std::function<void(Behaviour&)>& hook) {
+void Lifecycle::Broadcast(std::string_view hookName, const std::function<void(Behaviour&)>& hook) {
   Reg().all.Walk([&](Behaviour& b) {
-    if (b.awoken_ && b.isActiveAndEnabled()) hook(b);
+    if (b.awoken_ && b.isActiveAndEnabled()) Guarded(&b, hookName, [&] { hook(b); });
     return true;
   });
 }

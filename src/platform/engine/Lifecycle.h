@@ -1,7 +1,10 @@
 // The list of live behaviours in creation order and the lifecycle hooks called on them.
+// A hook that throws is reported (see Guard.h) and counts as having run: the behaviour keeps
+// its place and its state, and its later hooks are called as usual.
 #pragma once
 
 #include <functional>
+#include <string_view>
 
 namespace Platform {
 
@@ -19,6 +22,8 @@ class Lifecycle {
   static void SetActiveFlag(GameObject& object, bool active);
   // A behaviour was attached to an object that is active.
   static void Attached(Behaviour& b);
+  // OnDisable if OnEnable was the last of the two to run.
+  static void Disabling(Behaviour& b);
   // A behaviour is about to be deleted: stop its routines, OnDisable if enabled, OnDestroy if
   // it has awoken.
   static void Destroying(Behaviour& b);
@@ -27,7 +32,8 @@ class Lifecycle {
   static void RunStarts();
   static void RunUpdates();
   static void RunLateUpdates();
-  static void Broadcast(const std::function<void(Behaviour&)>& hook);
+  // Calls `hook` (named `hookName` in reports) on every awoken, active and enabled behaviour.
+  static void Broadcast(std::string_view hookName, const std::function<void(Behaviour&)>& hook);
   static size_t Count();
 };
 

@@ -1,7 +1,7 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "platform/engine/Diagnostics.h"
+#include "platform/engine/Guard.h"
 #include "platform/engine/Routine.h"
 #include "platform/engine/Time.h"
 
@@ -22,6 +22,8 @@ SchedulerData& Data() {
   return data;
 }
 
+const Object* OwnerOf(const RootState& root) { return root.owned && root.owner ? root.owner->object : nullptr; }
+
 void DestroyFrames(RootState& root) {
   if (root.top) {
     auto top = std::exchange(root.top, {});
@@ -39,15 +41,8 @@ void Resume(const std::shared_ptr<RootState>& root) {
   root->current.resume();
   root->running = false;
   if (root->done && root->top) {
-    if (auto err = root->top.promise().error) {
-      try {
-        std::rethrow_exception(err);
-      } catch (const std::exception& e) {
-        Diagnostics::Error(std::string("A routine ended with an exception: ") + e.what());
-      } catch (...) {
-        Diagnostics::Error("A routine ended with an unknown exception");
-      }
-    }
+    if (auto error = root->top.promise().error)
+      Guarded(OwnerOf(*root), "a routine", [&] { std::rethrow_exception(error); });
   }
   if (root->done || root->stopRequested) DestroyFrames(*root);
 }
@@ -147,7 +142,12 @@ void Scheduler::RunFramePhase() {
       DestroyFrames(*root);
       continue;
     }
-    if (Ready(*root)) Resume(root);
+    bool ready = false;
+    if (!Guarded(OwnerOf(*root), "the wait condition of a routine", [&] { ready = Ready(*root); })) {
+      DestroyFrames(*root);  // a condition that threw once would throw every frame
+      continue;
+    }
+    if (ready) Resume(root);
   }
   Compact();
 }

@@ -8,6 +8,7 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Guard.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Input.h"
 #include "platform/ui/InputField.h"
@@ -76,6 +77,13 @@ I* HandlerOn(GameObject* o) {
   return nullptr;
 }
 
+// Calls `hook` of a handler (when there is one); what it throws is reported with the
+// handler's component, and the event goes on.
+template <class H, class M, class... Args>
+void Deliver(H* handler, std::string_view hook, M method, Args&... args) {
+  if (handler) Guarded(dynamic_cast<const Object*>(handler), hook, [&] { (handler->*method)(args...); });
+}
+
 GameObject* HitAt(Vector2 p) {
   Graphic* g = EventSystem::RaycastTop(p);
   return g ? g->gameObject() : nullptr;
@@ -86,8 +94,8 @@ void Select(GameObject* object) {
   if (s.selected.Get() == object) return;
   GameObject* old = s.selected.Get();
   s.selected = object;
-  if (auto* h = HandlerOn<ISelectHandler>(old)) h->OnDeselect();
-  if (auto* h = HandlerOn<ISelectHandler>(object)) h->OnSelect();
+  Deliver(HandlerOn<ISelectHandler>(old), "OnDeselect", &ISelectHandler::OnDeselect);
+  Deliver(HandlerOn<ISelectHandler>(object), "OnSelect", &ISelectHandler::OnSelect);
 }
 
 }  // namespace
@@ -123,7 +131,7 @@ void EventSystem::PointerDown(Vector2 p, int id) {
   Select(selectOwner);
 
   GameObject* pressOwner = nullptr;
-  if (auto* h = FindHandler<IPointerDownHandler>(hit, &pressOwner)) h->OnPointerDown(e);
+  Deliver(FindHandler<IPointerDownHandler>(hit, &pressOwner), "OnPointerDown", &IPointerDownHandler::OnPointerDown, e);
   if (!pressOwner) FindHandler<IPointerClickHandler>(hit, &pressOwner);
   e.pointerPress = pressOwner;
   e.eligibleForClick = pressOwner != nullptr;
@@ -140,16 +148,15 @@ void EventSystem::PointerMove(Vector2 p, int id) {
   e.position = p;
   if (!e.dragging && e.pointerDrag && Vector2::Distance(p, e.pressPosition) >= dragThreshold) {
     e.dragging = true;
-    if (auto* h = HandlerOn<IBeginDragHandler>(e.pointerDrag.Get())) h->OnBeginDrag(e);
+    Deliver(HandlerOn<IBeginDragHandler>(e.pointerDrag.Get()), "OnBeginDrag", &IBeginDragHandler::OnBeginDrag, e);
     // A drag taken by another object cancels the press.
     if (e.pointerPress && e.pointerPress.Get() != e.pointerDrag.Get()) {
-      if (auto* h = HandlerOn<IPointerUpHandler>(e.pointerPress.Get())) h->OnPointerUp(e);
+      Deliver(HandlerOn<IPointerUpHandler>(e.pointerPress.Get()), "OnPointerUp", &IPointerUpHandler::OnPointerUp, e);
       e.pointerPress = nullptr;
       e.eligibleForClick = false;
     }
   }
-  if (e.dragging)
-    if (auto* h = HandlerOn<IDragHandler>(e.pointerDrag.Get())) h->OnDrag(e);
+  if (e.dragging) Deliver(HandlerOn<IDragHandler>(e.pointerDrag.Get()), "OnDrag", &IDragHandler::OnDrag, e);
 }
 
 void EventSystem::PointerUp(Vector2 p, int id) {
@@ -162,17 +169,18 @@ void EventSystem::PointerUp(Vector2 p, int id) {
   e.position = p;
   GameObject* hit = HitAt(p);
   e.hit = hit;
-  if (auto* h = HandlerOn<IPointerUpHandler>(e.pointerPress.Get())) h->OnPointerUp(e);
+  Deliver(HandlerOn<IPointerUpHandler>(e.pointerPress.Get()), "OnPointerUp", &IPointerUpHandler::OnPointerUp, e);
   GameObject* clickOwner = nullptr;
   FindHandler<IPointerClickHandler>(hit, &clickOwner);
   if (e.eligibleForClick && clickOwner && clickOwner == e.pointerPress.Get())
-    if (auto* h = HandlerOn<IPointerClickHandler>(clickOwner)) h->OnPointerClick(e);
+    Deliver(HandlerOn<IPointerClickHandler>(clickOwner), "OnPointerClick", &IPointerClickHandler::OnPointerClick, e);
   if (e.dragging)
-    if (auto* h = HandlerOn<IEndDragHandler>(e.pointerDrag.Get())) h->OnEndDrag(e);
+    Deliver(HandlerOn<IEndDragHandler>(e.pointerDrag.Get()), "OnEndDrag", &IEndDragHandler::OnEndDrag, e);
 }
 
 void EventSystem::TextInput(std::string_view utf8) {
-  if (auto* field = HandlerOn<InputField>(S().selected.Get()); field && field->isFocused()) field->AppendText(utf8);
+  if (auto* field = HandlerOn<InputField>(S().selected.Get()); field && field->isFocused())
+    Deliver(field, "AppendText", &InputField::AppendText, utf8);
 }
 
 void EventSystem::KeyDown(Key key) {
@@ -182,8 +190,8 @@ void EventSystem::KeyDown(Key key) {
   }
   auto* field = HandlerOn<InputField>(S().selected.Get());
   if (!field || !field->isFocused()) return;
-  if (key == Key::Backspace) field->Backspace();
-  if (key == Key::Return) field->DeactivateInputField();
+  if (key == Key::Backspace) Deliver(field, "Backspace", &InputField::Backspace);
+  if (key == Key::Return) Deliver(field, "DeactivateInputField", &InputField::DeactivateInputField);
 }
 
 void EventSystem::QueuePointerDown(Vector2 p, int id) {
