@@ -9,7 +9,7 @@
 #include "core/Extension.h"
 #include "core/GameManager.h"
 #include "core/GameTipItem.h"
-#include "core/text/Format.h"
+#include "basics/text/Format.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
 #include "platform/templates/ComponentRegistry.h"

@@ -69,7 +69,7 @@
 #include "platform/ui/PointerEvents.h"
 #include "screens/DisclaimerPanel.h"
 #include "screens/HomePanel.h"
-#include "screens/PanelManager.h"
+#include "screens/panels/PanelManager.h"
 
 extern char** environ;
 

@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "ads_analytics/AdsType.h"
-#include "core/SceneSingleton.h"
-#include "core/save/GuideStep.h"
+#include "basics/SceneSingleton.h"
+#include "basics/GuideStep.h"
 #include "platform/system/DateTime.h"
-#include "rewards/RewardType.h"
+#include "basics/RewardType.h"
 
 namespace BINGO {
 

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/SceneSingleton.h"
+#include "basics/SceneSingleton.h"
 
 namespace BINGO {
 

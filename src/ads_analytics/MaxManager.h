@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "ads_analytics/AdsData.h"
-#include "core/SceneSingleton.h"
+#include "basics/SceneSingleton.h"
 #include "launcher/ads/Rez2MaxToken.h"
 
 namespace BINGO {

@@ -2,7 +2,7 @@
 
 #include <span>
 
-#include "app/DemoScreen.h"
+#include "app/demo/DemoScreen.h"
 #include "ads_analytics/AdjustEventManager.h"
 #include "ads_analytics/AdsAnalyticsRegistration.h"
 #include "audio/AudioManager.h"
@@ -14,12 +14,13 @@
 #include "delivery/Registration.h"
 #include "minigames/FreeRewardPanel.h"
 #include "minigames/MinigamesRegistration.h"
+#include "rewards/RewardsRegistration.h"
 #include "screens/GameScreens.h"
-#include "screens/PanelManager.h"
+#include "screens/panels/PanelManager.h"
 #include "tables/ConfigManager.h"
 #include "audio/AudioRegistration.h"
 #include "core/CoreRegistration.h"
-#include "screens/ScreensRegistration.h"
+#include "screens/panels/ScreensRegistration.h"
 #include "widgets/WidgetsRegistration.h"
 #include "platform/ads/SimulatedAdNetwork.h"
 #include "platform/anim/Animator.h"
@@ -93,6 +94,7 @@ void ConnectGame() {
     BINGO::SaveManager::onMusicSettingChanged.push_back([](bool on) { BINGO::AudioManager::MuteMusic(!on); });
     BINGO::SaveManager::onSoundSettingChanged.push_back([](bool on) { BINGO::AudioManager::MuteSound(!on); });
   }
+  BINGO::ConnectSaveLinks();
   BINGO::ConnectRoundLinks();
   BINGO::ConnectScreenLinks();
   // While an ad plays, the back key is the ad's.

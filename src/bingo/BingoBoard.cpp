@@ -17,7 +17,7 @@
 #include "platform/templates/Instantiate.h"
 #include "platform/ui/ParticleSystem.h"
 #include "platform/ui/Text.h"
-#include "screens/PanelManager.h"
+#include "screens/panels/PanelManager.h"
 
 namespace BINGO {
 

@@ -9,7 +9,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/ui/ParticleSystem.h"
 #include "platform/ui/Text.h"
-#include "screens/PanelManager.h"
+#include "screens/panels/PanelManager.h"
 #include "widgets/Progress.h"
 
 namespace BINGO {

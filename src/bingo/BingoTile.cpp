@@ -18,7 +18,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/ParticleSystem.h"
 #include "platform/ui/Text.h"
-#include "screens/PanelManager.h"
+#include "screens/panels/PanelManager.h"
 #include "tables/ConfigManager.h"
 #include "tables/RewardSpriteConfig.h"
 

@@ -12,7 +12,7 @@
 #include "bingo/RoundLinks.h"
 #include "core/save/SaveManager.h"
 #include "platform/engine/Fields.h"
-#include "screens/PanelManager.h"
+#include "screens/panels/PanelManager.h"
 
 namespace BINGO {
 

@@ -7,7 +7,7 @@
 #include "core/Extension.h"
 #include "core/GameManager.h"
 #include "core/save/SaveManager.h"
-#include "core/text/NumberFormat.h"
+#include "basics/text/NumberFormat.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/Shortcuts.h"
 #include "platform/anim/Tween.h"
@@ -17,7 +17,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "rewards/RewardManager.h"
-#include "screens/PanelManager.h"
+#include "screens/panels/PanelManager.h"
 #include "widgets/RollNum.h"
 
 namespace BINGO {

@@ -8,7 +8,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ParticleSystem.h"
-#include "screens/PanelManager.h"
+#include "screens/panels/PanelManager.h"
 #include "tables/ConfigManager.h"
 #include "tables/RewardSpriteConfig.h"
 #include "widgets/RollNum.h"

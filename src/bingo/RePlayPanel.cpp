@@ -6,13 +6,13 @@
 #include "bingo/CardStackStates.h"
 #include "bingo/RoundTickets.h"
 #include "core/Extension.h"
-#include "core/text/Format.h"
+#include "basics/text/Format.h"
 #include "platform/anim/Animator.h"
 #include "platform/engine/Fields.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
-#include "screens/PanelManager.h"
+#include "screens/panels/PanelManager.h"
 
 namespace BINGO {
 

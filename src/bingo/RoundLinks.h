@@ -8,9 +8,9 @@
 #include <functional>
 #include <string>
 
-#include "core/save/GuideStep.h"
+#include "basics/GuideStep.h"
 #include "platform/engine/GameObject.h"
-#include "rewards/RewardType.h"
+#include "basics/RewardType.h"
 
 namespace BINGO {
 

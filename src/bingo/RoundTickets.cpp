@@ -5,7 +5,7 @@
 #include "bingo/GameHelper.h"
 #include "bingo/RoundLinks.h"
 #include "core/save/SaveManager.h"
-#include "screens/PanelManager.h"
+#include "screens/panels/PanelManager.h"
 #include "tables/BingoGameConfig.h"
 #include "tables/ConfigManager.h"
 

@@ -38,9 +38,9 @@ int TileRewards::Pay(RewardType type, Platform::Vector2 start) {
 TileRewards::Box TileRewards::DrawBox() {
   if (!ConfigManager::Instance()) return {};
   const RandomBoxConfig& boxes = ConfigManager::RandomBoxConfig();
-  RandomBoxRewardConfigData row = boxes.GetRandomReward();
+  RandomBoxRewardConfigData row = boxes.GetRandomReward(SaveManager::Holdings());
   if (SaveManager::BingoGameTimes() < 20 && GameHelper::CheckBoxCashReward()) {
-    row = boxes.GetCash3();
+    row = boxes.GetCash3(SaveManager::Holdings());
     GameHelper::UpdateCheckBoxCashReward(false);
   }
   return FromRow(row);
@@ -48,7 +48,7 @@ TileRewards::Box TileRewards::DrawBox() {
 
 TileRewards::Box TileRewards::DrawScoreBox() {
   if (!ConfigManager::Instance()) return {};
-  return FromRow(ConfigManager::RandomBoxConfig().GetRandomReward());
+  return FromRow(ConfigManager::RandomBoxConfig().GetRandomReward(SaveManager::Holdings()));
 }
 
 void TileRewards::Grant(RewardType type, int amount, Platform::Vector2 start, int icons) {

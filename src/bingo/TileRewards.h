@@ -4,7 +4,7 @@
 
 #include "bingo/BingoNum.h"
 #include "platform/engine/Math.h"
-#include "rewards/RewardType.h"
+#include "basics/RewardType.h"
 
 namespace BINGO {
 

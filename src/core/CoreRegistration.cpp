@@ -6,7 +6,7 @@
 #include "core/GameManager.h"
 #include "core/GameTipItem.h"
 #include "platform/templates/ComponentRegistry.h"
-#include "screens/ScreensRegistration.h"
+#include "screens/panels/ScreensRegistration.h"
 
 namespace BINGO {
 

@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/Action.h"
+#include "basics/Action.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Ptr.h"
 #include "platform/engine/Routine.h"

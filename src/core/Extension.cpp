@@ -4,8 +4,9 @@
 #include <cstring>
 #include <stdexcept>
 
-#include "core/text/Format.h"
-#include "core/text/NumberFormat.h"
+#include "basics/RandomChoice.h"
+#include "basics/text/Format.h"
+#include "basics/text/NumberFormat.h"
 #include "platform/system/Log.h"
 #include "platform/system/StrongRandom.h"
 
@@ -22,16 +23,9 @@ std::string Extension::GetCashText(int cash) { return "$" + NumberFormat::Groupe
 
 std::string Extension::GetGoldText(int gold) { return Format("{0:N0}", gold); }
 
-int Extension::GetRandNum(int x, int y) {
-  if (y < x) std::swap(x, y);
-  if (y == INT_MAX) {
-    // Range's exclusive bound cannot pass INT_MAX: draw from the range shifted down by one.
-    return Platform::Random::Range(x - 1, y) + 1;
-  }
-  return Platform::Random::Range(x, y + 1);
-}
+int Extension::GetRandNum(int x, int y) { return RandomChoice::RandInt(x, y); }
 
-float Extension::GetRandNum(float x, float y) { return Platform::Random::Range(x, y); }
+float Extension::GetRandNum(float x, float y) { return RandomChoice::RandFloat(x, y); }
 
 std::vector<std::string> Extension::CutLongStr(std::string_view str) {
   std::vector<std::string> pieces(2);
@@ -48,22 +42,11 @@ std::vector<std::string> Extension::CutLongStr(std::string_view str) {
   return pieces;
 }
 
-int Extension::PickByWeight(std::span<const float> weights, float r) {
-  float running = 0;
-  for (size_t i = 0; i < weights.size(); ++i) {
-    if (weights[i] == 0) continue;
-    running += weights[i];
-    if (r < running) return static_cast<int>(i);
-  }
-  return -1;
-}
+int Extension::PickByWeight(std::span<const float> weights, float r) { return RandomChoice::PickByWeight(weights, r); }
 
 int Extension::DoItByWeight(std::span<const float> weights, std::span<const std::function<void()>> actions,
                             std::span<const std::function<void(int)>> actionsInt) {
-  float total = 0;
-  for (float w : weights) total += w;
-  const float r = Platform::Random::Range(0.f, total);
-  const int chosen = PickByWeight(weights, r);
+  const int chosen = RandomChoice::DrawByWeight(weights);
   if (chosen < 0) return chosen;
   const auto i = static_cast<size_t>(chosen);
   if (!actions.empty()) {

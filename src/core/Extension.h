@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "basics/RandomChoice.h"
 #include "platform/engine/Math.h"
 #include "platform/system/Random.h"
 
@@ -70,14 +71,7 @@ class Extension {
   // The items in a random order; the first item of `list` always ends up last.
   template <class T>
   static std::vector<T> RandListItems(const std::vector<T>& list) {
-    Platform::RandomGenerator random;
-    std::vector<T> out;
-    out.reserve(list.size());
-    for (const T& item : list) {
-      const int p = random.Range(0, static_cast<int>(out.size()));
-      out.insert(out.begin() + p, item);
-    }
-    return out;
+    return RandomChoice::RandListItems(list);
   }
 };
 

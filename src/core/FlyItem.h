@@ -11,7 +11,7 @@
 #include "platform/resources/Resources.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Sprite.h"
-#include "rewards/RewardType.h"
+#include "basics/RewardType.h"
 #include "tables/ConfigManager.h"
 #include "tables/RewardSpriteConfig.h"
 

@@ -13,7 +13,7 @@
 #include "platform/templates/Instantiate.h"
 #include "platform/templates/LayoutTemplate.h"
 #include "platform/ui/Canvas.h"
-#include "screens/PanelManager.h"
+#include "screens/panels/PanelManager.h"
 
 namespace BINGO {
 

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "basics/Diagnostics.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Ptr.h"
 
@@ -47,11 +48,11 @@ class GameManager : public Platform::Behaviour {
 
   // The game's diagnostic channel: accepts any value and discards it.
   template <class T>
-  static void Log(const T&) {}
+  static void Log(const T& value) { Diagnostics::Log(value); }
   template <class T>
-  static void Warn(const T&) {}
+  static void Warn(const T& value) { Diagnostics::Warn(value); }
   template <class T>
-  static void Error(const T&) {}
+  static void Error(const T& value) { Diagnostics::Error(value); }
 
   // What quitting sends (the analytics close-game event); set by the analytics side.
   static void SetCloseGameSender(std::function<void()> sender);

@@ -7,7 +7,7 @@
 #include "launcher/Rez2LoadAB2Tool.h"
 #include "platform/system/Log.h"
 #include "platform/templates/LayoutTemplate.h"
-#include "screens/PanelManager.h"
+#include "screens/panels/PanelManager.h"
 
 namespace BINGO {
 

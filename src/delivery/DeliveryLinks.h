@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-#include "core/save/GuideStep.h"
+#include "basics/GuideStep.h"
 #include "platform/engine/GameObject.h"
 
 namespace BINGO {

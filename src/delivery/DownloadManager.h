@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "core/SceneSingleton.h"
+#include "basics/SceneSingleton.h"
 #include "delivery/InitFile.h"
 #include "delivery/PromationData.h"
 #include "launcher/Rez2ConfigTables.h"

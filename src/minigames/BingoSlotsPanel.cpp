@@ -12,7 +12,7 @@
 #include "platform/ui/ParticleSystem.h"
 #include "platform/ui/Text.h"
 #include "rewards/RewardItemPanel.h"
-#include "screens/PanelManager.h"
+#include "screens/panels/PanelManager.h"
 #include "tables/BingoSlotsConfig.h"
 #include "tables/ConfigManager.h"
 
@@ -59,7 +59,7 @@ Platform::Routine BingoSlotsPanel::Play() {
   if (isFirstWin) {
     row.rewardType = RewardType::Cash;
   } else {
-    row = ConfigManager::BingoSlotsConfig().GetRandomReward();
+    row = ConfigManager::BingoSlotsConfig().RewardForPlays(SaveManager::BingoSlotTimes());
   }
   rewardType = row.rewardType;
   for (auto& slot : mSlots)

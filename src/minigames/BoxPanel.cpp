@@ -8,7 +8,7 @@
 #include "platform/ui/ParticleSystem.h"
 #include "rewards/AwardBigWinPanel.h"
 #include "rewards/PopupSteps.h"
-#include "screens/PanelManager.h"
+#include "screens/panels/PanelManager.h"
 
 namespace BINGO {
 

@@ -4,14 +4,14 @@
 
 #include "audio/AudioClipName.h"
 #include "core/Extension.h"
-#include "core/text/Format.h"
+#include "basics/text/Format.h"
 #include "platform/engine/Fields.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "rewards/PopupSteps.h"
 #include "rewards/RewardManager.h"
-#include "screens/PanelManager.h"
+#include "screens/panels/PanelManager.h"
 
 namespace BINGO {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/text/NumberFormat.h"
+#include "basics/text/NumberFormat.h"
 
 namespace BINGO::HalfWheelRules {
 

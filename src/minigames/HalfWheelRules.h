@@ -5,7 +5,7 @@
 #include <array>
 #include <string>
 
-#include "rewards/RewardType.h"
+#include "basics/RewardType.h"
 
 namespace BINGO::HalfWheelRules {
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "platform/system/Random.h"
-#include "rewards/RewardType.h"
+#include "basics/RewardType.h"
 
 namespace BINGO::SlotRules {
 

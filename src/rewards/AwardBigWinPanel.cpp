@@ -3,7 +3,7 @@
 #include "audio/AudioManager.h"
 #include "core/Extension.h"
 #include "core/save/SaveManager.h"
-#include "core/text/Format.h"
+#include "basics/text/Format.h"
 #include "platform/anim/Animator.h"
 #include "platform/engine/Fields.h"
 #include "platform/engine/GameObject.h"

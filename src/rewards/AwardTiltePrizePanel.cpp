@@ -4,7 +4,7 @@
 
 #include "audio/AudioManager.h"
 #include "core/Extension.h"
-#include "core/text/NumberFormat.h"
+#include "basics/text/NumberFormat.h"
 #include "platform/engine/Fields.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Button.h"

@@ -7,8 +7,8 @@
 
 #include "platform/engine/Math.h"
 #include "platform/engine/Ptr.h"
-#include "rewards/RewardType.h"
-#include "screens/Panel.h"
+#include "basics/RewardType.h"
+#include "screens/panels/Panel.h"
 
 namespace Platform {
 class Button;

@@ -7,7 +7,7 @@
 #include "core/Extension.h"
 #include "core/GameManager.h"
 #include "core/save/SaveManager.h"
-#include "core/text/Format.h"
+#include "basics/text/Format.h"
 #include "tables/ConfigManager.h"
 
 namespace BINGO {

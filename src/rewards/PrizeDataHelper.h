@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/save/ItemData_Prize.h"
-#include "rewards/RewardType.h"
+#include "basics/RewardType.h"
 
 namespace BINGO {
 

@@ -7,7 +7,7 @@
 
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Ptr.h"
-#include "rewards/RewardType.h"
+#include "basics/RewardType.h"
 
 namespace Platform {
 class Animator;

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "rewards/RewardType.h"
+#include "basics/RewardType.h"
 
 namespace BINGO {
 

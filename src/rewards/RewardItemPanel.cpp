@@ -4,7 +4,7 @@
 
 #include "audio/AudioManager.h"
 #include "core/Extension.h"
-#include "core/text/Format.h"
+#include "basics/text/Format.h"
 #include "platform/engine/Fields.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Button.h"

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "platform/engine/Ptr.h"
-#include "rewards/RewardType.h"
-#include "screens/Panel.h"
+#include "basics/RewardType.h"
+#include "screens/panels/Panel.h"
 
 namespace Platform {
 class Button;

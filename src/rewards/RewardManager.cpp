@@ -18,7 +18,7 @@
 #include "rewards/RewardDisplayRules.h"
 #include "rewards/RewardSprites.h"
 #include "core/Extension.h"
-#include "screens/PanelManager.h"
+#include "screens/panels/PanelManager.h"
 
 namespace BINGO {
 

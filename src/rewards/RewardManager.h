@@ -12,7 +12,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Math.h"
 #include "platform/engine/Ptr.h"
-#include "rewards/RewardType.h"
+#include "basics/RewardType.h"
 
 namespace Platform {
 class GameObject;

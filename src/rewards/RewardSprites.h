@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "rewards/RewardType.h"
+#include "basics/RewardType.h"
 
 namespace Platform {
 class Sprite;

@@ -3,4 +3,6 @@
 
 namespace BINGO {
 void RegisterRewardsComponents();
+// Gives the save store the prize rules it runs at a sign-in and at the day change.
+void ConnectSaveLinks();
 }

@@ -8,7 +8,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "screens/LoadingPanel.h"
-#include "screens/PanelManager.h"
+#include "screens/panels/PanelManager.h"
 
 namespace BINGO {
 

@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "platform/engine/Ptr.h"
-#include "screens/Panel.h"
+#include "screens/panels/Panel.h"
 
 namespace Platform {
 class Button;

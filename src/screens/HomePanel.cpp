@@ -10,7 +10,7 @@
 #include "core/EventManager.h"
 #include "core/Extension.h"
 #include "core/save/SaveManager.h"
-#include "core/text/Format.h"
+#include "basics/text/Format.h"
 #include "minigames/BoxPanel.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/UIShortcuts.h"
@@ -25,7 +25,7 @@
 #include "platform/ui/Text.h"
 #include "rewards/PrizeDataHelper.h"
 #include "screens/MenuPanel.h"
-#include "screens/PanelManager.h"
+#include "screens/panels/PanelManager.h"
 #include "screens/ScreenMotion.h"
 #include "tables/BingoGameConfig.h"
 #include "tables/ConfigManager.h"
@@ -360,7 +360,9 @@ void HomePanel::OnBoxButton() {
 void HomePanel::OpenBox(bool first, const std::string& placement) {
   if (!ConfigManager::Instance()) return;
   const auto& boxes = ConfigManager::RandomBoxConfig();
-  const RandomBoxRewardConfigData row = first ? boxes.GetDailyFirstRandomReward() : boxes.GetRandomReward();
+  const Holdings holdings = SaveManager::Holdings();
+  const RandomBoxRewardConfigData row =
+      first ? boxes.GetDailyFirstRandomReward(holdings) : boxes.GetRandomReward(holdings);
   if (row.rewardType == RewardType::Null) return;
   const int lo = row.rewardClamp.x;
   const int amount = row.rewardClamp.y > lo ? Random::Range(lo, row.rewardClamp.y) : lo;

@@ -10,9 +10,9 @@
 #include "platform/engine/Ptr.h"
 #include "platform/engine/Routine.h"
 #include "platform/system/DateTime.h"
-#include "rewards/RewardType.h"
-#include "screens/Panel.h"
-#include "screens/PanelTypes.h"
+#include "basics/RewardType.h"
+#include "screens/panels/Panel.h"
+#include "screens/panels/PanelTypes.h"
 
 namespace Platform {
 class Animator;

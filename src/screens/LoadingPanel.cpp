@@ -8,7 +8,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ParticleSystem.h"
-#include "screens/PanelManager.h"
+#include "screens/panels/PanelManager.h"
 #include "tables/ConfigManager.h"
 #include "tables/DisclaimerConfig.h"
 #include "widgets/Progress.h"

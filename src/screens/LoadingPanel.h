@@ -5,9 +5,9 @@
 
 #include <vector>
 
-#include "core/Action.h"
+#include "basics/Action.h"
 #include "platform/engine/Ptr.h"
-#include "screens/Panel.h"
+#include "screens/panels/Panel.h"
 
 namespace Platform {
 class Button;

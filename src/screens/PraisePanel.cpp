@@ -8,7 +8,7 @@
 #include "platform/system/Settings.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
-#include "screens/PanelManager.h"
+#include "screens/panels/PanelManager.h"
 
 namespace BINGO {
 

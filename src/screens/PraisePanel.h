@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/engine/Ptr.h"
-#include "screens/Panel.h"
+#include "screens/panels/Panel.h"
 
 namespace Platform {
 class Button;

@@ -1,6 +1,5 @@
 #include "tables/BingoSlotsConfig.h"
 
-#include "core/save/SaveManager.h"
 #include "tables/ConvertEnum.h"
 #include "tables/TableRandom.h"
 
@@ -30,10 +29,6 @@ void BingoSlotsConfig::SetData(const TableRows& content) {
     RewardType kind;
     if (ConvertEnum::TryParse(kindCell, kind)) target.rewardType = kind;
   }
-}
-
-BingoSlotsConfigData BingoSlotsConfig::GetRandomReward() const {
-  return RewardForPlays(SaveManager::BingoSlotTimes());
 }
 
 BingoSlotsConfigData BingoSlotsConfig::RewardForPlays(int plays) const {

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "rewards/RewardType.h"
+#include "basics/RewardType.h"
 #include "tables/ISetData.h"
 #include "tables/Table.h"
 
@@ -27,7 +27,6 @@ class BingoSlotsConfig : public Table, public ISetData {
   // cell 3, the weight of cell 4 and the kind of cell 2.
   void SetData(const TableRows& content) override;
   // By the player's slot plays t: "Cash2" at t = 2, "Cash" for other t up to 10, weighted after.
-  BingoSlotsConfigData GetRandomReward() const;
   BingoSlotsConfigData RewardForPlays(int plays) const;
   int GetDataByName(std::string_view name) const;
 };

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "platform/engine/Math.h"
-#include "rewards/RewardType.h"
+#include "basics/RewardType.h"
 #include "tables/TableTypes.h"
 
 namespace BINGO::Builtin {

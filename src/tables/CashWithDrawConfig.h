@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "rewards/RewardType.h"
+#include "basics/RewardType.h"
 #include "tables/ISetData.h"
 #include "tables/Table.h"
 

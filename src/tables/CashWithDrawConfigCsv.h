@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/SceneSingleton.h"
+#include "basics/SceneSingleton.h"
 #include "platform/engine/Routine.h"
 #include "tables/CashWithDrawConfig.h"
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/SceneSingleton.h"
+#include "basics/SceneSingleton.h"
 #include "tables/TableFields.h"
 #include "tables/TableSet.h"
 

@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-#include "rewards/RewardType.h"
+#include "basics/RewardType.h"
 
 namespace BINGO {
 

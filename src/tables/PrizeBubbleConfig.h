@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "rewards/RewardType.h"
+#include "basics/RewardType.h"
 #include "tables/Table.h"
 
 namespace BINGO {

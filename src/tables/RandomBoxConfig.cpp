@@ -1,6 +1,5 @@
 #include "tables/RandomBoxConfig.h"
 
-#include "core/save/SaveManager.h"
 #include "tables/ConvertEnum.h"
 #include "tables/TableRandom.h"
 
@@ -16,16 +15,16 @@ void RandomBoxRewardConfig::LoadBuiltin(const Builtin::Json& json) {
          Builtin::IntPair(row, "countClamp"), Builtin::Float(row, "weight")});
 }
 
-RandomBoxRewardConfigData RandomBoxRewardConfig::GetAvailableRandomData() const {
-  const RandomBoxRewardConfigData* row = FindAvailable();
+RandomBoxRewardConfigData RandomBoxRewardConfig::GetAvailableRandomData(const Holdings& holdings) const {
+  const RandomBoxRewardConfigData* row = FindAvailable(holdings);
   return row ? *row : RandomBoxRewardConfigData{};
 }
 
-const RandomBoxRewardConfigData* RandomBoxRewardConfig::FindAvailable() const {
+const RandomBoxRewardConfigData* RandomBoxRewardConfig::FindAvailable(const Holdings& holdings) const {
   const RandomBoxRewardConfigData* candidate = nullptr;
   for (const auto& row : randomBoxCash1RewardConfigDatas) {
     const RewardType kind = row.limitRewardType == RewardType::Null ? rewardType : row.limitRewardType;
-    const int balance = SaveManager::GetItem<int>(kind);
+    const int balance = static_cast<int>(holdings(kind));
     if (balance < row.countClamp.x) break;
     if (InBracket(balance, row.countClamp)) candidate = &row;
   }
@@ -90,11 +89,11 @@ void RandomBoxConfig::SetData(const TableRows& content) {
   }
 }
 
-RandomBoxRewardConfigData RandomBoxConfig::GetRandomReward() const {
+RandomBoxRewardConfigData RandomBoxConfig::GetRandomReward(const Holdings& holdings) const {
   std::vector<RandomBoxRewardConfigData> offered;
   std::vector<float> weights;
   for (const auto* table : SubTables()) {
-    const RandomBoxRewardConfigData* row = table->FindAvailable();
+    const RandomBoxRewardConfigData* row = table->FindAvailable(holdings);
     if (!row) continue;
     weights.push_back(row->weight);
     offered.push_back(*row);

@@ -6,7 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "rewards/RewardType.h"
+#include "basics/RewardType.h"
+#include "tables/Holdings.h"
 #include "tables/ISetData.h"
 #include "tables/Table.h"
 
@@ -29,9 +30,9 @@ class RandomBoxRewardConfig {
   void LoadBuiltin(const Builtin::Json& json);
   // The last row whose bracket holds the balance, walking until a row's bracket starts above
   // it; the empty record when none.
-  RandomBoxRewardConfigData GetAvailableRandomData() const;
+  RandomBoxRewardConfigData GetAvailableRandomData(const Holdings& holdings) const;
   // As GetAvailableRandomData; null when no row is available.
-  const RandomBoxRewardConfigData* FindAvailable() const;
+  const RandomBoxRewardConfigData* FindAvailable(const Holdings& holdings) const;
 };
 
 class RandomBoxConfig : public Table, public ISetData {
@@ -48,9 +49,9 @@ class RandomBoxConfig : public Table, public ISetData {
   static constexpr std::array<std::string_view, 7> kSubTableNames{
       "mCash1", "mCash2", "mCash3", "mCash4", "mWalmart", "mAmazon", "mGold"};
 
-  RandomBoxRewardConfigData GetRandomReward() const;
-  RandomBoxRewardConfigData GetDailyFirstRandomReward() const { return GetCash3(); }
-  RandomBoxRewardConfigData GetCash3() const { return mCash3.GetAvailableRandomData(); }
+  RandomBoxRewardConfigData GetRandomReward(const Holdings& holdings) const;
+  RandomBoxRewardConfigData GetDailyFirstRandomReward(const Holdings& holdings) const { return GetCash3(holdings); }
+  RandomBoxRewardConfigData GetCash3(const Holdings& holdings) const { return mCash3.GetAvailableRandomData(holdings); }
 };
 
 }  // namespace BINGO

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "rewards/RewardType.h"
+#include "basics/RewardType.h"
 #include "tables/Table.h"
 
 namespace BINGO {

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <climits>
 
-#include "core/save/SaveManager.h"
 #include "tables/ConvertEnum.h"
 #include "tables/TableDiagnostics.h"
 #include "tables/TableError.h"
@@ -55,9 +54,9 @@ void ScratchConfig::UpdateWeight(ScratchRewardConfigData& row, int balance) {
   }
 }
 
-std::vector<ScratchRow> ScratchConfig::GetDetailList() const {
+std::vector<ScratchRow> ScratchConfig::GetDetailList(const Holdings& holdings) const {
   std::vector<ScratchRow> rows = scratchRewardConfigDatas;
-  for (const auto& row : rows) UpdateWeight(*row, SaveManager::GetItem<int>(row->rewardType));
+  for (const auto& row : rows) UpdateWeight(*row, static_cast<int>(holdings(row->rewardType)));
   return rows;
 }
 
@@ -69,8 +68,9 @@ std::optional<std::string> ScratchConfig::DoItByWeight(const std::vector<Scratch
   return list[chosen]->name;
 }
 
-std::vector<ScratchRewardConfigData> ScratchConfig::GetScratchRewards(ScratchPrize& prize) const {
-  std::vector<ScratchRow> rows = GetDetailList();
+std::vector<ScratchRewardConfigData> ScratchConfig::GetScratchRewards(ScratchPrize& prize, const Holdings& holdings,
+                                                                    int scratchTime) const {
+  std::vector<ScratchRow> rows = GetDetailList(holdings);
   std::optional<std::string> first = DoItByWeight(rows);
   const auto removeIf = [&rows](auto predicate) {
     rows.erase(std::remove_if(rows.begin(), rows.end(), predicate), rows.end());
@@ -78,7 +78,6 @@ std::vector<ScratchRewardConfigData> ScratchConfig::GetScratchRewards(ScratchPri
   const auto isGoldOrCash = [](const ScratchRow& r) {
     return r->rewardType == RewardType::Gold || r->rewardType == RewardType::Cash;
   };
-  const int scratchTime = SaveManager::ScratchTime();
   if (scratchTime < 6) {
     first = scratchTime == 2 ? "Cash2" : "Cash1";
     removeIf(isGoldOrCash);
@@ -120,7 +119,6 @@ std::vector<ScratchRewardConfigData> ScratchConfig::DealCells(
 std::vector<ScratchRewardConfigData> ScratchConfig::GetFinallyList(const std::string& first,
                                                                    const std::string& second,
                                                                    ScratchPrize& prize) const {
-  GetDetailList();
   const int n = TableRandom::RandInt(5, 6);
   auto cells = DealCells(first, second, n,
                          [](FloatPair r) { return TableRandom::RandFloat(r.x, r.y); }, prize);

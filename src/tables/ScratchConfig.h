@@ -8,7 +8,8 @@
 #include <utility>
 #include <vector>
 
-#include "rewards/RewardType.h"
+#include "basics/RewardType.h"
+#include "tables/Holdings.h"
 #include "tables/ISetData.h"
 #include "tables/Table.h"
 
@@ -37,11 +38,13 @@ class ScratchConfig : public Table, public ISetData {
   void SetData(const TableRows& content) override;
 
   // The rows with their weights set for the player's balances.
-  std::vector<ScratchRow> GetDetailList() const;
+  std::vector<ScratchRow> GetDetailList(const Holdings& holdings) const;
   // The name of a row drawn by weight; nothing when no row can win.
   static std::optional<std::string> DoItByWeight(const std::vector<ScratchRow>& list);
-  // The nine cells of a new card (new records) and its prize.
-  std::vector<ScratchRewardConfigData> GetScratchRewards(ScratchPrize& prize) const;
+  // The nine cells of a new card (new records) and its prize, for the player's holdings and
+  // cards scratched so far.
+  std::vector<ScratchRewardConfigData> GetScratchRewards(ScratchPrize& prize, const Holdings& holdings,
+                                                         int scratchTime) const;
   // n cells of `first` then 9 - n of `second`, shuffled; n is 5 or 6. Throws TableError
   // when a name has no row.
   std::vector<ScratchRewardConfigData> GetFinallyList(const std::string& first,

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "rewards/RewardType.h"
+#include "basics/RewardType.h"
 #include "tables/ISetData.h"
 #include "tables/Table.h"
 

@@ -3,11 +3,11 @@
 
 #include <string>
 
-#include "core/GameManager.h"
+#include "basics/Diagnostics.h"
 
 namespace BINGO::TableDiagnostics {
 
-inline void Log(const std::string& message) { GameManager::Log(message); }
-inline void Error(const std::string& message) { GameManager::Error(message); }
+inline void Log(const std::string& message) { Diagnostics::Log(message); }
+inline void Error(const std::string& message) { Diagnostics::Error(message); }
 
 }  // namespace BINGO::TableDiagnostics

@@ -2,7 +2,6 @@
 
 #include <climits>
 
-#include "core/save/SaveManager.h"
 #include "tables/ConvertEnum.h"
 #include "tables/TableError.h"
 #include "tables/TableRandom.h"
@@ -47,15 +46,15 @@ float WheelConfig::WeightFor(const WheelConfigData& row, float balance) {
   return 0;
 }
 
-std::vector<float> WheelConfig::CurrentWeights() const {
+std::vector<float> WheelConfig::CurrentWeights(const Holdings& holdings) const {
   std::vector<float> weights;
   for (const auto& row : wheelConfigDatas)
-    weights.push_back(WeightFor(row, SaveManager::GetItem<float>(row.rewardType)));
+    weights.push_back(WeightFor(row, static_cast<float>(holdings(row.rewardType))));
   return weights;
 }
 
-WheelConfigData WheelConfig::GetWheelConfigDataByWeight() const {
-  const int chosen = TableRandom::PickByWeight(CurrentWeights());
+WheelConfigData WheelConfig::GetWheelConfigDataByWeight(const Holdings& holdings) const {
+  const int chosen = TableRandom::PickByWeight(CurrentWeights(holdings));
   return chosen < 0 ? WheelConfigData{} : wheelConfigDatas[chosen];
 }
 

@@ -5,7 +5,8 @@
 #include <string_view>
 #include <vector>
 
-#include "rewards/RewardType.h"
+#include "basics/RewardType.h"
+#include "tables/Holdings.h"
 #include "tables/ISetData.h"
 #include "tables/Table.h"
 
@@ -36,8 +37,8 @@ class WheelConfig : public Table, public ISetData {
 
   std::vector<WheelConfigData> GetWheelConfigDatas() const { return wheelConfigDatas; }
   // The weight each segment has for the player's balance of its kind (0 outside every bracket).
-  std::vector<float> CurrentWeights() const;
-  WheelConfigData GetWheelConfigDataByWeight() const;
+  std::vector<float> CurrentWeights(const Holdings& holdings) const;
+  WheelConfigData GetWheelConfigDataByWeight(const Holdings& holdings) const;
   WheelConfigData GetNormalWheelFirstReward() const;
   // Throws TableError on an empty table.
   WheelConfigData GetCashWheelFirstReward() const;

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "core/text/Format.h"
+#include "basics/text/Format.h"
 #include "platform/engine/Fields.h"
 #include "platform/engine/GameObject.h"
 #include "platform/system/Log.h"

@@ -1,7 +1,7 @@
 #include "widgets/RollNum.h"
 
-#include "core/text/Format.h"
-#include "core/text/NumberFormat.h"
+#include "basics/text/Format.h"
+#include "basics/text/NumberFormat.h"
 #include "platform/engine/Fields.h"
 #include "platform/system/Log.h"
 #include "platform/ui/Text.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/DemoScreen.h"
+#include "app/demo/DemoScreen.h"
 #include "app/Program.h"
 #include "app/Registration.h"
 #include "platform/anim/Animator.h"

@@ -10,7 +10,7 @@
 #include "platform/system/Log.h"
 #include "platform/templates/ComponentRegistry.h"
 #include "platform/ui/Button.h"
-#include "screens/PanelManager.h"
+#include "screens/panels/PanelManager.h"
 #include "support/EngineFixture.h"
 #include "support/TempFolder.h"
 

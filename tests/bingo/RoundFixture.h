@@ -38,7 +38,7 @@
 #include "platform/ui/ParticleSystem.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
-#include "screens/PanelManager.h"
+#include "screens/panels/PanelManager.h"
 #include "support/EngineFixture.h"
 #include "tables/ConfigManager.h"
 #include "tables/TableSet.h"

@@ -220,7 +220,7 @@ TEST_F(RoundTest, QueueReusesBallObjects) {
 TEST_F(RoundTest, ForcedCashBoxOncePerRoundInTheFirstTwentyGames) {
   FinishTutorial();
   StartRound(1);
-  const auto cash3 = ConfigManager::RandomBoxConfig().GetCash3();
+  const auto cash3 = ConfigManager::RandomBoxConfig().GetCash3(SaveManager::Holdings());
   ASSERT_TRUE(GameHelper::CheckBoxCashReward());
   const TileRewards::Box first = TileRewards::DrawBox();
   EXPECT_EQ(first.type, cash3.rewardType);

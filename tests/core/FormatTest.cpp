@@ -5,8 +5,8 @@
 #include <string>
 
 #include "core/Extension.h"
-#include "core/text/Format.h"
-#include "core/text/NumberFormat.h"
+#include "basics/text/Format.h"
+#include "basics/text/NumberFormat.h"
 
 using namespace BINGO;
 

@@ -19,7 +19,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Text.h"
-#include "screens/PanelManager.h"
+#include "screens/panels/PanelManager.h"
 #include "support/EngineFixture.h"
 #include "support/TempFolder.h"
 

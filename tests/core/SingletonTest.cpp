@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "core/SceneSingleton.h"
-#include "core/Singleton.h"
+#include "basics/SceneSingleton.h"
+#include "basics/Singleton.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"

@@ -7,7 +7,7 @@
 #include "rewards/AwardDailyPrizePanel.h"
 #include "rewards/AwardTiltePrizePanel.h"
 #include "rewards/PrizeDataHelper.h"
-#include "core/text/NumberFormat.h"
+#include "basics/text/NumberFormat.h"
 #include "rewards/RewardFixture.h"
 #include "tables/PrizeDataConfig.h"
 #include "widgets/Progress.h"

@@ -35,8 +35,8 @@
 #include "rewards/RewardItemPanel.h"
 #include "rewards/RewardManager.h"
 #include "rewards/RewardsRegistration.h"
-#include "screens/PanelConfig.h"
-#include "screens/PanelManager.h"
+#include "screens/panels/PanelConfig.h"
+#include "screens/panels/PanelManager.h"
 #include "tables/TableFixture.h"
 #include "widgets/WidgetsRegistration.h"
 

@@ -17,8 +17,8 @@
 #include "platform/system/Log.h"
 #include "platform/templates/ComponentRegistry.h"
 #include "platform/templates/LayoutTemplate.h"
-#include "screens/PanelManager.h"
-#include "screens/PanelName.h"
+#include "screens/panels/PanelManager.h"
+#include "screens/panels/PanelName.h"
 #include "support/EngineFixture.h"
 #include "support/TempFolder.h"
 

@@ -64,7 +64,7 @@ TEST_F(ScreensTest, TheFlyingBoxCrossesTheHomeScreenUnderItsButtonsAndATapOpensI
   ASSERT_TRUE(Application::RunUntil([] { return PanelManager::IsPanelShowing("BoxPanel"); }, 0.2));
   EXPECT_EQ(BINGO::BoxPanel::ads, "飞行宝箱领取");
   // The day's first flying box draws from the daily-first row, whatever the timed box's flag says.
-  const auto first = BINGO::ConfigManager::RandomBoxConfig().GetDailyFirstRandomReward();
+  const auto first = BINGO::ConfigManager::RandomBoxConfig().GetDailyFirstRandomReward(BINGO::SaveManager::Holdings());
   EXPECT_EQ(BINGO::BoxPanel::rewardType, first.rewardType);
   EXPECT_GE(BINGO::BoxPanel::rewardCount, first.rewardClamp.x);
   EXPECT_LE(BINGO::BoxPanel::rewardCount, std::max(first.rewardClamp.x, first.rewardClamp.y - 1));

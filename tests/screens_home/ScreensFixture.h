@@ -25,7 +25,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Font.h"
 #include "screens/LoadingPanel.h"
-#include "screens/PanelManager.h"
+#include "screens/panels/PanelManager.h"
 #include "support/TempFolder.h"
 #include "tables/ConfigManager.h"
 #include "tables/TableSet.h"

@@ -21,13 +21,15 @@ TEST_F(TableTest, EveryWheelHasAWinningSegmentAtEveryBalance) {
 }
 
 TEST_F(TableTest, EveryBalanceOffersABoxAndAScratchCard) {
-  MakeStore();
   for (int balance : kBalances) {
-    for (RewardType kind : {RewardType::Cash, RewardType::Gold, RewardType::Amazon, RewardType::Walmart})
-      SaveManager::GetItemData().Count(kind)[0] = balance;
-    EXPECT_GT(ConfigManager::RandomBoxConfig().GetRandomReward().weight, 0) << balance;
+    const Holdings holdings = [balance](RewardType kind) {
+      const bool counted = kind == RewardType::Cash || kind == RewardType::Gold || kind == RewardType::Amazon ||
+                           kind == RewardType::Walmart;
+      return counted ? static_cast<double>(balance) : 0.0;
+    };
+    EXPECT_GT(ConfigManager::RandomBoxConfig().GetRandomReward(holdings).weight, 0) << balance;
     float weights = 0;
-    for (const auto& row : ConfigManager::ScratchConfig().GetDetailList()) weights += static_cast<float>(row->weight);
+    for (const auto& row : ConfigManager::ScratchConfig().GetDetailList(holdings)) weights += static_cast<float>(row->weight);
     EXPECT_GT(weights, 0) << balance;
   }
 }

@@ -17,12 +17,11 @@ TEST_F(TableTest, WheelWeightFollowsTheBalanceBracket) {
   EXPECT_EQ(WheelConfig::WeightFor(row, 100.f), 1);
   EXPECT_EQ(WheelConfig::WeightFor(row, 1000.f), 0);
 
-  MakeStore();
   WheelConfig wheel;
   wheel.wheelConfigDatas = {Segment(RewardType::Gold), Segment(RewardType::Cash)};
-  SaveManager::UpdateItem<int>(RewardType::Gold, 1000);
-  EXPECT_EQ(wheel.CurrentWeights(), (std::vector<float>{0, 5}));
-  for (int i = 0; i < 20; ++i) EXPECT_EQ(wheel.GetWheelConfigDataByWeight().rewardType, RewardType::Cash);
+  const Holdings holdings = [](RewardType kind) { return kind == RewardType::Gold ? 1000.0 : 0.0; };
+  EXPECT_EQ(wheel.CurrentWeights(holdings), (std::vector<float>{0, 5}));
+  for (int i = 0; i < 20; ++i) EXPECT_EQ(wheel.GetWheelConfigDataByWeight(holdings).rewardType, RewardType::Cash);
 }
 
 TEST_F(TableTest, WheelTextUpdatesByPosition) {
@@ -71,10 +70,10 @@ TEST_F(TableTest, ScratchCardCellsSplitEachRawDraw) {
 }
 
 TEST_F(TableTest, FirstScratchCardsAreScriptedCash) {
-  MakeStore();
+  const Holdings newPlayer = [](RewardType) { return 0.0; };
   for (int card = 1; card <= 8; ++card) {
     ScratchPrize prize;
-    const auto cells = ConfigManager::ScratchConfig().GetScratchRewards(prize);
+    const auto cells = ConfigManager::ScratchConfig().GetScratchRewards(prize, newPlayer, card);
     ASSERT_EQ(cells.size(), 9u);
     int first = 0;
     for (const auto& c : cells) first += c.rewardType == prize.first;
@@ -86,7 +85,6 @@ TEST_F(TableTest, FirstScratchCardsAreScriptedCash) {
       EXPECT_LE(prize.second, high) << card;
       for (const auto& c : cells) EXPECT_NE(c.rewardType, RewardType::Gold);
     }
-    SaveManager::UpdateScratchTime(1);
   }
 }
 
@@ -107,17 +105,17 @@ TEST_F(TableTest, SlotRowsFollowThePlayCount) {
 }
 
 TEST_F(TableTest, RewardBoxOffersTheRowOfTheBalanceBracket) {
-  MakeStore();
   RandomBoxRewardConfig box;
   box.rewardType = RewardType::Gold;
   box.randomBoxCash1RewardConfigDatas = {{"a", RewardType::Cash, {1, 5}, RewardType::Cash, {0, 100}, 1},
                                          {"b", RewardType::Cash, {1, 5}, RewardType::Cash, {100, 500}, 1},
                                          {"c", RewardType::Cash, {1, 5}, RewardType::Cash, {500, 2000}, 1}};
-  SaveManager::UpdateItem<int>(RewardType::Cash, 250 - SaveManager::GetItem<int>(RewardType::Cash));
-  EXPECT_EQ(box.GetAvailableRandomData().name, "b");
-  SaveManager::UpdateItem<int>(RewardType::Cash, 4750);
-  EXPECT_EQ(box.GetAvailableRandomData().name, "");
-  EXPECT_EQ(box.FindAvailable(), nullptr);
+  double cash = 250;
+  const Holdings holdings = [&cash](RewardType kind) { return kind == RewardType::Cash ? cash : 0.0; };
+  EXPECT_EQ(box.GetAvailableRandomData(holdings).name, "b");
+  cash = 5000;
+  EXPECT_EQ(box.GetAvailableRandomData(holdings).name, "");
+  EXPECT_EQ(box.FindAvailable(holdings), nullptr);
 }
 
 TEST_F(TableTest, RewardBoxTextUpdatesFixedAndRangedRows) {

@@ -29,8 +29,8 @@
 #include "platform/ui/Input.h"
 #include "platform/ui/UIRenderer.h"
 #include "screens/HomePanel.h"
-#include "screens/PanelManager.h"
-#include "screens/PanelName.h"
+#include "screens/panels/PanelManager.h"
+#include "screens/panels/PanelName.h"
 
 namespace App {
 

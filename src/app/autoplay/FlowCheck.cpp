@@ -9,7 +9,7 @@
 #include "platform/engine/Scene.h"
 #include "platform/system/Log.h"
 #include "platform/ui/Button.h"
-#include "screens/PanelManager.h"
+#include "screens/panels/PanelManager.h"
 
 namespace App {
 

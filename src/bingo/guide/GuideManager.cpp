@@ -9,7 +9,7 @@
 #include "platform/engine/Fields.h"
 #include "platform/system/Log.h"
 #include "platform/ui/Canvas.h"
-#include "screens/PanelManager.h"
+#include "screens/panels/PanelManager.h"
 
 namespace BINGO {
 

@@ -8,8 +8,8 @@
 #include <utility>
 #include <vector>
 
-#include "core/SceneSingleton.h"
-#include "core/save/GuideStep.h"
+#include "basics/SceneSingleton.h"
+#include "basics/GuideStep.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ptr.h"
 

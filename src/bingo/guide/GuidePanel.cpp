@@ -14,7 +14,7 @@
 #include "core/save/SaveManager.h"
 #include "platform/engine/Fields.h"
 #include "platform/ui/Button.h"
-#include "screens/PanelManager.h"
+#include "screens/panels/PanelManager.h"
 
 namespace BINGO {
 

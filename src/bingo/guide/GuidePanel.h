@@ -6,10 +6,10 @@
 #include <string_view>
 
 #include "bingo/guide/GuideStepLayout.h"
-#include "core/save/GuideStep.h"
+#include "basics/GuideStep.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ptr.h"
-#include "screens/Panel.h"
+#include "screens/panels/Panel.h"
 
 namespace Platform {
 class Button;

@@ -3,7 +3,7 @@
 // flag is stored.
 #pragma once
 
-#include "core/save/GuideStep.h"
+#include "basics/GuideStep.h"
 #include "platform/engine/Math.h"
 
 namespace BINGO {

@@ -18,7 +18,7 @@
 #include "platform/templates/LayoutTemplate.h"
 #include "platform/ui/ParticleSystem.h"
 #include "platform/ui/Text.h"
-#include "screens/PanelManager.h"
+#include "screens/panels/PanelManager.h"
 #include "tables/ConfigManager.h"
 #include "widgets/Progress.h"
 

@@ -1,7 +1,7 @@
 // Tutorial flags and the tutorial game's progress.
 #pragma once
 
-#include "core/save/GuideStep.h"
+#include "basics/GuideStep.h"
 #include "core/save/ISaveData.h"
 
 namespace BINGO {

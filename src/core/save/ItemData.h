@@ -4,7 +4,7 @@
 #include <string>
 
 #include "core/save/ISaveData.h"
-#include "rewards/RewardType.h"
+#include "basics/RewardType.h"
 
 namespace BINGO {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/text/NumberFormat.h"
+#include "basics/text/NumberFormat.h"
 #include "platform/system/Log.h"
 #include "tables/TableText.h"
 

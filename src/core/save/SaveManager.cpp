@@ -1,5 +1,7 @@
 #include "core/save/SaveManager.h"
 
+#include "core/save/SaveLinks.h"
+
 #include <algorithm>
 #include <climits>
 #include <cmath>
@@ -14,7 +16,6 @@
 #include "platform/system/Clock.h"
 #include "platform/system/Log.h"
 #include "platform/system/PlayerPrefs.h"
-#include "rewards/PrizeDataHelper.h"
 #include "tables/ConfigManager.h"
 
 namespace BINGO {
@@ -231,6 +232,12 @@ void SaveManager::NotifyItemChanged(RewardType type) {
   EventManager::DispatchEvent("SendRewardiPhone", std::any(type));
 }
 
+Holdings SaveManager::Holdings() {
+  return [](RewardType kind) -> double {
+    return IsRealPrize(kind) ? static_cast<double>(GetItem<float>(kind)) : static_cast<double>(GetItem<int>(kind));
+  };
+}
+
 float SaveManager::GetIPhone14() { return GetItem<float>(RewardType::iPhone14); }
 
 void SaveManager::AddItemChangedEvent(Action<RewardType> listener) { onItemChanged.push_back(std::move(listener)); }
@@ -347,7 +354,7 @@ void SaveManager::AddSignDay() {
   if (user.SignDay > 6) user.SignDay = 0;
   user.SignDay += 1;
   user.IsSignToDay = true;
-  PrizeDataHelper::SetDailyPrizeReward(2);
+  if (SaveLinks::SetDailyPrizeReward) SaveLinks::SetDailyPrizeReward(2);
   Notify(OnSignDaily);
 }
 
@@ -436,9 +443,9 @@ void SaveManager::DailyCheck() {
   Platform::Log::Info("新的一天");
   user_.LastLoginTimeTicks = now.Date().Ticks();
   user_.IsSignToDay = false;
-  if (user_.SignDay == 1) PrizeDataHelper::SetDailyPrizeReward(1);
-  PrizeDataHelper::SetCurBubble();
-  if (user_.SignDay == 1) PrizeDataHelper::SetRealJackpot();
+  if (user_.SignDay == 1 && SaveLinks::SetDailyPrizeReward) SaveLinks::SetDailyPrizeReward(1);
+  if (SaveLinks::SetCurBubble) SaveLinks::SetCurBubble();
+  if (user_.SignDay == 1 && SaveLinks::SetRealJackpot) SaveLinks::SetRealJackpot();
   user_.InitDailyTask();
   user_.IsCashBubbleExtraBonusAvailable = true;
   user_.IsFirstGetFlyReward = true;

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/Action.h"
+#include "basics/Action.h"
 #include "core/save/DownloadStateData.h"
 #include "core/save/GuideData.h"
 #include "core/save/ItemData.h"
@@ -18,6 +18,7 @@
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Ptr.h"
 #include "platform/system/DateTime.h"
+#include "tables/Holdings.h"
 
 namespace BINGO {
 
@@ -59,6 +60,8 @@ class SaveManager : public Platform::Behaviour {
   template <class T>
   static void UpdateStrParm(std::string& item, T count);
   static float GetIPhone14();
+  // The live holdings, as the tables' lookups by balance read them.
+  static BINGO::Holdings Holdings();
   static void AddItemChangedEvent(Action<RewardType> listener);
   static void RemoveItemChangedEvent(const Action<RewardType>& listener);
   static void ResetAllItem();

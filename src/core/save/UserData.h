@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "core/save/ISaveData.h"
-#include "rewards/RewardType.h"
+#include "basics/RewardType.h"
 
 namespace BINGO {
 

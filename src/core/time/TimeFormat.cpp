@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "core/text/Format.h"
+#include "basics/text/Format.h"
 
 namespace BINGO {
 

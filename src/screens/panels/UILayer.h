@@ -5,7 +5,7 @@
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Ptr.h"
 #include "platform/ui/Canvas.h"
-#include "screens/LayerSorting.h"
+#include "screens/panels/LayerSorting.h"
 
 namespace BINGO {
 

@@ -1,4 +1,4 @@
-#include "screens/PanelConfig.h"
+#include "screens/panels/PanelConfig.h"
 
 #include <nlohmann/json.hpp>
 #include <stdexcept>

@@ -1,4 +1,4 @@
-#include "rewards/RewardType.h"
+#include "basics/RewardType.h"
 
 #include <array>
 #include <utility>

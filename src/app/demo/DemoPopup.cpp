@@ -1,9 +1,9 @@
-#include "core/demo/DemoPopup.h"
+#include "app/demo/DemoPopup.h"
 
 #include "core/Extension.h"
 #include "platform/engine/Fields.h"
 #include "platform/ui/Button.h"
-#include "screens/PanelManager.h"
+#include "screens/panels/PanelManager.h"
 
 namespace BINGO {
 

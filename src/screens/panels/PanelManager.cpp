@@ -1,4 +1,4 @@
-#include "screens/PanelManager.h"
+#include "screens/panels/PanelManager.h"
 
 #include <algorithm>
 #include <tuple>

@@ -1,4 +1,4 @@
-#include "screens/UILayer.h"
+#include "screens/panels/UILayer.h"
 
 #include "platform/engine/Fields.h"
 #include "platform/engine/GameObject.h"

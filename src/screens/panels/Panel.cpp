@@ -1,10 +1,10 @@
-#include "screens/Panel.h"
+#include "screens/panels/Panel.h"
 
 #include "platform/anim/Animator.h"
 #include "platform/engine/Fields.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Button.h"
-#include "screens/PanelManager.h"
+#include "screens/panels/PanelManager.h"
 
 namespace BINGO {
 

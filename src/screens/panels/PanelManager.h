@@ -12,9 +12,9 @@
 
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Ptr.h"
-#include "screens/Panel.h"
-#include "screens/PanelConfig.h"
-#include "screens/PanelTypes.h"
+#include "screens/panels/Panel.h"
+#include "screens/panels/PanelConfig.h"
+#include "screens/panels/PanelTypes.h"
 
 namespace Platform {
 class LayoutTemplate;

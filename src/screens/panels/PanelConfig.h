@@ -10,7 +10,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-#include "screens/PanelTypes.h"
+#include "screens/panels/PanelTypes.h"
 
 namespace BINGO {
 

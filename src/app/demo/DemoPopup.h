@@ -2,7 +2,7 @@
 #pragma once
 
 #include "platform/engine/Ptr.h"
-#include "screens/Panel.h"
+#include "screens/panels/Panel.h"
 
 namespace Platform {
 class Button;

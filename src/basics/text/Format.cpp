@@ -1,9 +1,9 @@
-#include "core/text/Format.h"
+#include "basics/text/Format.h"
 
 #include <cctype>
 #include <charconv>
 
-#include "core/text/NumberFormat.h"
+#include "basics/text/NumberFormat.h"
 
 namespace BINGO {
 

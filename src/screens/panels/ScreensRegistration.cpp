@@ -1,10 +1,10 @@
-#include "screens/ScreensRegistration.h"
+#include "screens/panels/ScreensRegistration.h"
 
 #include "platform/templates/ComponentRegistry.h"
-#include "screens/Panel.h"
-#include "screens/PanelConfig.h"
-#include "screens/PanelManager.h"
-#include "screens/UILayer.h"
+#include "screens/panels/Panel.h"
+#include "screens/panels/PanelConfig.h"
+#include "screens/panels/PanelManager.h"
+#include "screens/panels/UILayer.h"
 
 namespace BINGO {
 

@@ -1,4 +1,4 @@
-#include "app/DemoScreen.h"
+#include "app/demo/DemoScreen.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "screens/PanelName.h"
+#include "screens/panels/PanelName.h"
 
 #include <array>
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "core/Action.h"
+#include "basics/Action.h"
 
 namespace BINGO {
 

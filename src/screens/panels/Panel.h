@@ -7,10 +7,10 @@
 #include <string_view>
 #include <vector>
 
-#include "core/Action.h"
+#include "basics/Action.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Ptr.h"
-#include "screens/PanelTypes.h"
+#include "screens/panels/PanelTypes.h"
 
 namespace Platform {
 class Animator;

@@ -1,4 +1,4 @@
-#include "core/text/NumberFormat.h"
+#include "basics/text/NumberFormat.h"
 
 #include <charconv>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "core/demo/ServicesDemo.h"
+#include "app/demo/ServicesDemo.h"
 
 #include "audio/AudioManager.h"
 #include "core/EventManager.h"
@@ -6,7 +6,7 @@
 #include "platform/engine/Fields.h"
 #include "platform/system/Log.h"
 #include "platform/ui/Button.h"
-#include "screens/PanelManager.h"
+#include "screens/panels/PanelManager.h"
 #include "widgets/Progress.h"
 #include "widgets/RollNum.h"
 
