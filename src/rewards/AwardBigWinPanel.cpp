@@ -97,7 +97,9 @@ void AwardBigWinPanel::ShowCashProgress() {
   // own enabling: set the bool on the next frame.
   StartCoroutine([](Platform::Ptr<Platform::Animator> animator, bool show) -> Platform::Routine {
     co_await Platform::Wait::Frame();
-    if (animator.IsAlive() && animator->controller) animator->SetBool("CashCardShow", show);
+    // A hidden bar has no running animator; it starts from its defaults when it shows.
+    if (animator.IsAlive() && animator->controller && animator->isActiveAndEnabled())
+      animator->SetBool("CashCardShow", show);
   }(mCashCardAnimator, reached));
 }
 
