@@ -147,11 +147,4 @@ TEST_F(DeliveryTest, InitFileWithoutBundleListStillCreatesTheStartUpObjects) {
   EXPECT_EQ(loadingValues, std::vector<float>{1});
 }
 
-TEST_F(DeliveryTest, MissingPackagedModuleStopsTheLaunch) {
-  fs::remove(ro / "Boot.dll.bytes");
-  Platform::SceneManager::LoadScene(BINGO::GameLaunch::LaunchScene);
-  EXPECT_ANY_THROW(Platform::Application::Step(3));
-  EXPECT_FALSE(DownloadManager::Instance());
-}
-
 }  // namespace

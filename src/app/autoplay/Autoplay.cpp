@@ -16,6 +16,7 @@
 #include "bingo/guide/GuidePanel.h"
 #include "bingo/guide/GuideStepLayout.h"
 #include "core/save/SaveManager.h"
+#include "delivery/LoadingFailure.h"
 #include "platform/ads/AdVideoScreen.h"
 #include "platform/ads/SimulatedAdNetwork.h"
 #include "platform/engine/Application.h"
@@ -28,6 +29,7 @@
 #include "platform/ui/Input.h"
 #include "platform/ui/UIRenderer.h"
 #include "screens/HomePanel.h"
+#include "screens/LoadingPanel.h"
 #include "screens/PanelManager.h"
 #include "screens/PanelName.h"
 
@@ -61,6 +63,7 @@ namespace {
 constexpr int kFramesPerLook = 3;
 constexpr double kPopupPause = 0.4;   // seconds after a pop-up click before the next one
 constexpr double kStuckSeconds = 240;  // nothing to do for this long ends the run
+constexpr double kFailureShowSeconds = 2;  // a loading failure must be on screen by then
 
 std::string Lower(std::string s) {
   std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
@@ -96,6 +99,7 @@ class Bot {
         s_.error = "the game quit";
         break;
       }
+      if (LoadingFailed()) break;
       Look();
       if (!s_.error.empty()) break;
       if (Time::time - lastProgress_ > kStuckSeconds) {
@@ -117,6 +121,17 @@ class Bot {
     out_ << "autoplay " << at << text << std::endl;
   }
   void Progress() { lastProgress_ = Time::time; }
+
+  // A failed loading ends the run with the message the loading screen shows the player.
+  bool LoadingFailed() {
+    if (!BINGO::LoadingFailure::HasFailed()) return false;
+    if (failedAt_ < 0) failedAt_ = Time::time;
+    if (auto shown = BINGO::LoadingPanel::ShownFailureMessage()) s_.error = *shown;
+    else if (Time::time - failedAt_ < kFailureShowSeconds) return false;
+    else s_.error = "the loading failed and the loading screen shows no message";
+    Line("loading failed: " + BINGO::LoadingFailure::Cause());
+    return true;
+  }
 
   static std::vector<std::string> PanelNames() {
     std::vector<std::string> names;
@@ -329,6 +344,7 @@ class Bot {
   double lastProgress_ = 0;
   double lastPopupClick_ = -10;
   double lastStatus_ = 0;
+  double failedAt_ = -1;
   bool done_ = false;
   bool inRound_ = false;
   bool tutorialRound_ = false;
