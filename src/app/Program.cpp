@@ -10,6 +10,7 @@
 #include "app/Options.h"
 #include "app/autoplay/Autoplay.h"
 #include "delivery/GameLaunch.h"
+#include "delivery/LoadingFailure.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/Application.h"
 #include "platform/system/AppInfo.h"
@@ -55,6 +56,10 @@ int RunHeadlessProgram(const Options& options, bool noDisplay, std::ostream& out
   const HeadlessResult result = RunHeadless(h);
   if (!result.ok) {
     err << "bingo: " << result.error << "\n";
+    return 1;
+  }
+  if (BINGO::LoadingFailure::HasFailed()) {
+    err << "bingo: loading failed: " << BINGO::LoadingFailure::Cause() << "\n";
     return 1;
   }
   if (!noDisplay) {
@@ -128,6 +133,7 @@ int RunProgram(const std::vector<std::string>& args, std::ostream& out, std::ost
     }
   }
   Application::Reset();
+  BINGO::LoadingFailure::Reset();
   Shutdown();
   return code;
 }

@@ -7,6 +7,7 @@
 #include "delivery/BundleResources.h"
 #include "delivery/ConfigCache.h"
 #include "delivery/DeliveryLinks.h"
+#include "delivery/LoadingFailure.h"
 #include "delivery/ModuleHost.h"
 #include "launcher/ABTools.h"
 #include "launcher/Rez2AESTool.h"
@@ -19,6 +20,7 @@
 #include "launcher/ads/Rez2AdjustManager.h"
 #include "launcher/ads/Rez2MaxManager.h"
 #include "platform/engine/Fields.h"
+#include "platform/engine/Time.h"
 #include "platform/system/Log.h"
 #include "platform/templates/Instantiate.h"
 #include "tables/ConfigManager.h"
@@ -65,7 +67,7 @@ void DownloadManager::Start() {
       [this](std::string key, float progress) { DownloadManifestProgressEvent(key, progress); });
   Rez2::Rez2EventCenter::AddListen(Rez2::Rez2Download::Progress_Event, progressListener_);
   Rez2::Rez2LoadAB2Config::SetOffline2BConfig();
-  StartCoroutine(LoadGame());
+  StartCoroutine(Run());
 }
 
 void DownloadManager::OnDestroy() {
@@ -77,12 +79,38 @@ void DownloadManager::OnDestroy() {
   }
 }
 
+Task<void> DownloadManager::Run() {
+  ++runs_;
+  std::string escaped;
+  try {
+    co_await LoadGame();
+  } catch (const std::exception& e) {
+    escaped = e.what();
+  }
+  if (!escaped.empty()) Fail("the loading sequence stopped: " + escaped);
+}
+
+void DownloadManager::Fail(const std::string& cause) {
+  Platform::Ptr<DownloadManager> self = this;
+  LoadingFailure::Report(cause, [self] {
+    if (self.IsAlive()) self->StartCoroutine(self->Run());
+  });
+}
+
 Task<void> DownloadManager::LoadGame() {
   tableStates_.clear();
   co_await DownloadConfigs();
-  manifestWin_ = co_await SyncDownloadManifest();
+  const bool manifest = co_await SyncDownloadManifest();
+  manifestWin_ = manifestWin_ || manifest;
   co_await Wait::Frame();
+  if (!HasTables()) co_return;
   ApplyTables();
+  if (!servicesStarted_) co_await StartServices();
+  co_await LoadB();
+}
+
+Task<void> DownloadManager::StartServices() {
+  servicesStarted_ = true;
   Rez2::Rez2AdjustManager::Instance().InitConfig();
   co_await Wait::Frame();
   co_await InitAdSdk();
@@ -92,7 +120,14 @@ Task<void> DownloadManager::LoadGame() {
   co_await Wait::Frame();
   if (auto* adjust = AdjustEventManager::Instance()) adjust->SendOpenGameEvent();
   else Log::Warn("no AdjustEventManager: the open-game event is not sent");
-  co_await LoadB();
+}
+
+bool DownloadManager::HasTables() {
+  auto* holder = ConfigManager::Instance();
+  std::string why = "there is no table holder";
+  if (holder && (holder->HasTables() || holder->LoadBuiltinTables(why))) return true;
+  Fail("the built-in tables cannot be loaded: " + why);
+  return false;
 }
 
 Task<void> DownloadManager::DownloadConfigs() {
@@ -134,39 +169,54 @@ Task<void> DownloadManager::InitAdSdk() {
 
 Task<void> DownloadManager::LoadB() {
   if (!manifestWin_) manifestWin_ = co_await SyncDownloadManifest();
-  co_await DownloadInit();
+  if (!manifestWin_ && !manifestProblem_.empty()) {
+    Fail("the manifest cannot be used: " + manifestProblem_);
+    co_return;
+  }
+  if (!co_await DownloadInit()) co_return;
   co_await DownloadUpdateList();
   LoadCodeModules();
   co_await Wait::Frame();
   LoadContentBundles();
   co_await Wait::Frame();
-  CreateInitObjects();
+  if (!CreateInitObjects()) co_return;
   co_await Wait::Frame();
-  co_await Wait::Until([] { return DeliveryLinks::LoadingPanelExists && DeliveryLinks::LoadingPanelExists(); });
+  const auto loadingScreen = [] { return DeliveryLinks::LoadingPanelExists && DeliveryLinks::LoadingPanelExists(); };
+  const double until = Platform::Time::unscaledTime + LoadingScreenWaitSeconds;
+  co_await Wait::Until([&] { return loadingScreen() || Platform::Time::unscaledTime >= until; });
+  if (!loadingScreen()) {
+    Fail("there is no loading screen to complete");
+    co_return;
+  }
   if (DeliveryLinks::LoadingPanelSetValue) DeliveryLinks::LoadingPanelSetValue(1);
   finished_ = true;
 }
 
-Task<void> DownloadManager::DownloadInit() {
+// The cached init bundle is read first; when it cannot be read, or is not cached, it is
+// fetched once more and read again. A fetched copy that cannot be read is a loading failure.
+Task<bool> DownloadManager::DownloadInit() {
   const std::string fName = Rez2AESTool::GetHXFileName("init");
-  for (int round = 1; round <= InitRounds; ++round) {
-    // A later round fetches the bundle afresh: the last one could not be read.
-    if (round > 1 || !Exists(fName)) co_await SyncDownloadAssetBundle(fName);
+  std::string error;
+  for (int round = 1; round <= 2; ++round) {
+    const bool fetch = round > 1 || !Exists(fName);
+    if (fetch) co_await SyncDownloadAssetBundle(fName);
     Log::Info("读取初始化文件");
     try {
       const auto asset = Rez2::Rez2LoadAB2Tool::GetTextAssetFile("Init", fName);
       initFile_ = InitFile::Parse(asset->text());
       Log::Info("读取初始化文件成功：{}", initFile_->ToString());
       co_await Wait::Frame();
-      co_return;
+      co_return true;
     } catch (const std::exception& e) {
       Log::Error("读取初始化文件错误： {}", e.what());
+      error = e.what();
     }
-    // A failed load is remembered; forget it so that the next round reads the file again.
+    // A failed load is remembered; forget it so that a later read opens the file again.
     Rez2::Rez2LoadAB2File::assetBundle.erase(fName);
+    if (fetch) break;
   }
-  Log::Error("the init file could not be read {} times; the game goes on without it", InitRounds);
-  ShowGameTipTimeout(false);
+  Fail("the init file cannot be read: " + error);
+  co_return false;
 }
 
 Task<void> DownloadManager::DownloadUpdateList() {
@@ -192,8 +242,10 @@ void DownloadManager::LoadCodeModules() {
     const std::string codeBundle = Rez2AESTool::GetHXFileName("_dll");
     for (const auto& name : initFile_->dllNames()) {
       Rez2::ABTools::LoadAssembly(name, codeBundle);
-      auto it = Rez2::ABTools::dllDic().find(Rez2::Rez2LoadAB2Tool::ModuleKey(name));
+      const std::string key = Rez2::Rez2LoadAB2Tool::ModuleKey(name);
+      auto it = Rez2::ABTools::dllDic().find(key);
       if (it == Rez2::ABTools::dllDic().end()) continue;  // logged by LoadAssembly
+      if (!modulesRun_.insert(key).second) continue;       // run once per process
       try {
         if (!ModuleHost::RunGameModule(it->second, *this)) Log::Error("code module {} reported a failure", name);
       } catch (const std::exception& e) {
@@ -218,20 +270,31 @@ void DownloadManager::LoadContentBundles() {
   }
 }
 
-void DownloadManager::CreateInitObjects() {
+bool DownloadManager::CreateInitObjects() {
+  std::vector<std::string> names;
   try {
     if (!initFile_) throw std::runtime_error("no init file");
-    const std::string initBundle = Rez2AESTool::GetHXFileName("init");
-    for (const auto& name : initFile_->initNames()) {
-      try {
-        Rez2::Rez2LoadAB2Tool::GetTemplates(name, initBundle);
-      } catch (const std::exception& e) {
-        Log::Error("start-up object {}: {}", name, e.what());
-      }
-    }
+    names = initFile_->initNames();
   } catch (const std::exception& e) {
     Log::Error("start-up objects: {}", e.what());
+    Fail(std::string("the init file names no start-up objects: ") + e.what());
+    return false;
   }
+  const std::string initBundle = Rez2AESTool::GetHXFileName("init");
+  std::string failed;
+  for (const auto& name : names) {
+    if (initObjectsCreated_.contains(name)) continue;  // made by an earlier run
+    try {
+      if (!Rez2::Rez2LoadAB2Tool::GetTemplates(name, initBundle)) throw std::runtime_error("the template builds nothing");
+      initObjectsCreated_.insert(name);
+    } catch (const std::exception& e) {
+      Log::Error("start-up object {}: {}", name, e.what());
+      if (failed.empty()) failed = name + ": " + e.what();
+    }
+  }
+  if (failed.empty()) return true;
+  Fail("a start-up object cannot be created (" + failed + ")");
+  return false;
 }
 
 void DownloadManager::SetConfigNames(const std::vector<std::string>& names) {

@@ -2,12 +2,17 @@
 // and the changed bundles from the packaged content into the cache, the SDKs, the code
 // modules, bundles and start-up objects of the init file, and at last the loading screen's
 // completion. Also the per-file download progress and the promoted sibling apps.
+//
+// Content the game cannot start without (the built-in tables, a readable manifest, the init
+// file, every start-up object it names, the loading screen) stops the sequence with a
+// LoadingFailure; its retry runs the sequence again, the SDKs and analytics once per process.
 #pragma once
 
 #include <functional>
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -29,9 +34,10 @@ class DownloadManager : public Module_Singleton::PersistentSingleton<DownloadMan
   static constexpr int ManifestAttempts = 4;
   static constexpr int ManifestRetryFrames = 3;
   static constexpr int BundleAttempts = 3;
-  // How often the init and update steps run before the sequence goes on without them.
-  static constexpr int InitRounds = 3;
+  // How often the update step runs before the sequence goes on with the cached bundles.
   static constexpr int UpdateRounds = 3;
+  // How long the end of the sequence waits for the loading screen.
+  static constexpr double LoadingScreenWaitSeconds = 30;
 
   // Set in the scene: the game tables to fetch, in order, and the templates of the manager
   // objects created once the tables and SDKs are ready.
@@ -94,6 +100,8 @@ class DownloadManager : public Module_Singleton::PersistentSingleton<DownloadMan
   const std::optional<InitFile>& initFile() const { return initFile_; }
   // The run of LoadGame has called SetValue(1) on the loading screen.
   bool isFinished() const { return finished_; }
+  // How many runs of the sequence have started (the first, then one per retry).
+  int runs() const { return runs_; }
 
   std::string_view TypeName() const override { return "DownloadManager"; }
   void Fields(Platform::FieldVisitor& v) override;
@@ -102,12 +110,22 @@ class DownloadManager : public Module_Singleton::PersistentSingleton<DownloadMan
   void OnDestroy() override;
 
  private:
-  Platform::Task<void> DownloadInit();
+  // One run of LoadGame; an exception that escapes it is a loading failure too.
+  Platform::Task<void> Run();
+  // Reports the failure with a retry that runs the sequence again.
+  void Fail(const std::string& cause);
+  // False (after Fail) when the init file cannot be read.
+  Platform::Task<bool> DownloadInit();
   Platform::Task<void> DownloadUpdateList();
   void LoadCodeModules();
   void LoadContentBundles();
-  void CreateInitObjects();
+  // False (after Fail) when a start-up object cannot be created; those created stay.
+  bool CreateInitObjects();
+  // False (after Fail) when the table holder has no tables and cannot load its built-in rows.
+  bool HasTables();
   void ApplyTables();
+  // Steps 6 to 12 of LoadGame: the SDKs, the start-up objects of the scene, the open-game event.
+  Platform::Task<void> StartServices();
   Platform::Task<void> InitAdSdk();
   Platform::Routine IconRoutine(std::shared_ptr<PromationData> data, std::function<void(bool)> setIconActive,
                                 bool downloadFirst);
@@ -118,6 +136,12 @@ class DownloadManager : public Module_Singleton::PersistentSingleton<DownloadMan
   bool isShowPromation_ = false;
   bool finished_ = false;
   bool started_ = false;
+  bool servicesStarted_ = false;
+  int runs_ = 0;
+  // Why the last manifest fetch could not use the body it read (empty after a success).
+  std::string manifestProblem_;
+  std::set<std::string> modulesRun_;
+  std::set<std::string> initObjectsCreated_;
   std::vector<std::shared_ptr<PromationData>> promationDatas_;
   std::map<std::string, Platform::TaskRun<bool>> tableStates_;
   std::optional<InitFile> initFile_;

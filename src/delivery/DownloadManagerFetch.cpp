@@ -40,9 +40,12 @@ Task<bool> DownloadManager::DownloadFileConfig(std::string filename) {
 Task<bool> DownloadManager::SyncDownloadManifest() {
   for (int attempt = 1; attempt <= ManifestAttempts; ++attempt) {
     try {
+      manifestProblem_.clear();
       if (co_await Rez2::Rez2LoadAB2Downloader::DownloadManifest()) co_return true;
     } catch (const std::exception& e) {
+      // The body arrived but cannot be used: invalid, or too large to be a manifest.
       Log::Error("manifest: {}", e.what());
+      manifestProblem_ = e.what();
     }
     if (attempt < ManifestAttempts) co_await Wait::Frames(ManifestRetryFrames);
   }

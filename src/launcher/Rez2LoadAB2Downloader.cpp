@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "launcher/Rez2Download.h"
+#include "launcher/Rez2Error.h"
 #include "launcher/Rez2LoadAB2Config.h"
 #include "launcher/Rez2LoadAB2File.h"
 #include "launcher/Rez2SafeName.h"
@@ -29,8 +30,14 @@ Platform::Task<bool> Rez2LoadAB2Downloader::DownloadManifest() {
   download.fileUrl = Rez2LoadAB2Config::GetURL(manifest);
   if (!co_await download.DownloadRequestRetry()) co_return false;
   if (!File::abFileInfo.contains(manifest)) File::abFileInfo[manifest].url = download.url;
+  const std::size_t bytes = download.data() ? download.data()->size() : download.text().size();
+  if (bytes > MaxManifestBytes)
+    throw Rez2Error("manifest is " + std::to_string(bytes) + " bytes, more than " + std::to_string(MaxManifestBytes));
   auto parsed = Rez2Dic::Parse(download.text());
   if (!parsed) co_return false;
+  if (parsed->size() > MaxManifestEntries)
+    throw Rez2Error("manifest lists " + std::to_string(parsed->size()) + " bundles, more than " +
+                    std::to_string(MaxManifestEntries));
   File::wdic = std::move(*parsed);
   Platform::Log::Info("wdic: {}", File::wdic.size());
   DownloadManifestWin(download);

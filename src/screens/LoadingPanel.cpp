@@ -4,10 +4,12 @@
 #include "core/Extension.h"
 #include "core/GameManager.h"
 #include "core/save/SaveManager.h"
+#include "delivery/LoadingFailure.h"
 #include "platform/engine/Fields.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ParticleSystem.h"
+#include "platform/ui/Text.h"
 #include "screens/panels/PanelManager.h"
 #include "tables/ConfigManager.h"
 #include "tables/DisclaimerConfig.h"
@@ -23,6 +25,10 @@ void LoadingPanel::Fields(FieldVisitor& v) {
   v.Field("mBg", mBg);
   v.Field("mToUButton", mToUButton);
   v.Field("mCashBurstFX", mCashBurstFX);
+  v.Field("mLoadingText", mLoadingText);
+  v.Field("mFailure", mFailure);
+  v.Field("mFailureMessage", mFailureMessage);
+  v.Field("mRetryButton", mRetryButton);
 }
 
 void LoadingPanel::ResetStatics() {
@@ -43,9 +49,31 @@ void LoadingPanel::Awake() {
 
 void LoadingPanel::InitButton() {
   if (mToUButton) Extension::AddClickEvent(mToUButton.Get(), [] { PanelManager::ShowPanel("TermsOfUsePanel"); });
+  if (mRetryButton) Extension::AddClickEvent(mRetryButton.Get(), [] { LoadingFailure::Retry(); });
+}
+
+void LoadingPanel::Update() {
+  if (LoadingFailure::HasFailed() != showingFailure_) ShowFailure(!showingFailure_);
+}
+
+void LoadingPanel::ShowFailure(bool failed) {
+  showingFailure_ = failed;
+  if (mFailure) mFailure->SetActive(failed);
+  if (mProgress) mProgress->gameObject()->SetActive(!failed);
+  if (mLoadingText) mLoadingText->SetActive(!failed);
+}
+
+std::optional<std::string> LoadingPanel::ShownFailureMessage() {
+  LoadingPanel* panel = Instance();
+  if (!panel || !panel->showingFailure_ || !panel->mFailure || !panel->mFailure->activeInHierarchy() ||
+      !panel->mFailureMessage)
+    return std::nullopt;
+  return panel->mFailureMessage->text;
 }
 
 void LoadingPanel::Start() {
+  // The launch's failure screen has no panel system to open the terms with.
+  if (mToUButton && !PanelManager::instance()) mToUButton->gameObject()->SetActive(false);
   for (const auto& listener : OnLoadCompleted) AddPanelHideEvent(listener);
   StartCoroutine(BurstLater());
 }

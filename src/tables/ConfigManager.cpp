@@ -19,12 +19,19 @@ void ConfigManager::Bind(std::shared_ptr<TableSet> tables) {
 void ConfigManager::Awake() {
   MonoSingleton::Awake();
   if (!IsInstance() || tables_) return;
-  const auto folder = Platform::AppInfo::streamingAssetsPath() / builtinFolder;
+  std::string error;
+  if (!LoadBuiltinTables(error)) Platform::Log::Error("ConfigManager: the built-in tables cannot be loaded: {}", error);
+}
+
+bool ConfigManager::LoadBuiltinTables(std::string& error) {
   try {
-    Bind(TableSet::FromBuiltin(folder));
+    Bind(TableSet::FromBuiltin(Platform::AppInfo::streamingAssetsPath() / builtinFolder));
   } catch (const std::exception& e) {
-    Platform::Log::Error("ConfigManager: the built-in tables cannot be loaded: {}", e.what());
+    error = e.what();
+    return false;
   }
+  if (registered_) Register();
+  return true;
 }
 
 void ConfigManager::Start() { Register(); }

@@ -35,6 +35,10 @@ class ConfigManager : public Module_Singleton::MonoSingleton<ConfigManager> {
 
   // The bound tables (shared with other holders), or null.
   const std::shared_ptr<TableSet>& tables() const { return tables_; }
+  bool HasTables() const { return tables_ != nullptr; }
+  // Binds the built-in rows of builtinFolder; false with `error` when they cannot be read
+  // (nothing is bound then). Awake calls it; a caller can try again once the files are back.
+  bool LoadBuiltinTables(std::string& error);
   // The names registered on the first frame.
   const std::map<std::string, Table*, std::less<>>& fieldDic() const { return fieldDic_; }
 

@@ -94,6 +94,8 @@ TEST_F(FlowCheckTest, ErrorsFailTheRunButScreensNotBuiltYetAreOnlyNoted) {
   check.Look(Platform::Time::time);
   EXPECT_EQ(check.failure(), "");
   Platform::Log::Error("the save store does not exist");
+  check.Look(Platform::Time::time, /*loading=*/true);
+  EXPECT_EQ(check.failure(), "") << "a loading that fails reports itself";
   check.Look(Platform::Time::time);
   EXPECT_EQ(check.failure(), "error logged: the save store does not exist");
 }

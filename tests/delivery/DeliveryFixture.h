@@ -2,7 +2,7 @@
 // data folder, copied per test (so a test can damage it), an empty writable data folder, a
 // headless engine, in-memory preferences and empty launcher state. Start() runs the real
 // launch: the launch scene, the packaged boot module, the start scene and the loading
-// sequence, until the loading screen is told to complete.
+// sequence, until the loading screen is told to complete (Settle: or the loading fails).
 #pragma once
 
 #include <gtest/gtest.h>
@@ -19,6 +19,7 @@
 #include "delivery/DeliveryLinks.h"
 #include "delivery/DownloadManager.h"
 #include "delivery/GameLaunch.h"
+#include "delivery/LoadingFailure.h"
 #include "delivery/Registration.h"
 #include "launcher/ABTools.h"
 #include "launcher/Rez2AESTool.h"
@@ -69,10 +70,7 @@ class DeliveryTest : public ::testing::Test {
   }
 
   void SetUp() override {
-    fs::copy(packed_->Path(), ro, fs::copy_options::recursive);
-    fs::create_directories(rw);
-    fs::copy(fs::path(BINGO_SOURCE_DIR) / "content/builtin", ro / "builtin", fs::copy_options::recursive);
-    WriteLayouts();
+    FreshInstall();
     Platform::Settings::Load(std::string(BINGO_SOURCE_DIR) + "/content/settings.json");
     Platform::AppInfo::SetIdentifier("com.bingo.luckycash");
     Platform::AppInfo::SetVersion("1.0.0");
@@ -93,6 +91,19 @@ class DeliveryTest : public ::testing::Test {
     Platform::Log::SetConsoleEnabled(true);
   }
 
+  // The packed read-only folder as the build makes it and an empty writable one.
+  void FreshInstall() {
+    FreshReadOnly();
+    fs::remove_all(rw);
+    fs::create_directories(rw);
+  }
+  void FreshReadOnly() {
+    fs::remove_all(ro);
+    fs::copy(packed_->Path(), ro, fs::copy_options::recursive);
+    fs::copy(fs::path(BINGO_SOURCE_DIR) / "content/builtin", ro / "builtin", fs::copy_options::recursive);
+    WriteLayouts();
+  }
+
   // Forgets everything a process holds; the data folders stay as they are.
   void NewProcess() {
     Platform::Application::Reset();
@@ -109,6 +120,7 @@ class DeliveryTest : public ::testing::Test {
     Platform::AssetBundle::UnloadAllAssetBundles();
     Platform::Resources::Reset();
     BINGO::DeliveryLinks::Clear();
+    BINGO::LoadingFailure::Reset();
     BINGO::DeliveryLinks::ShowGameTip = [this](const std::string& tip) { tips.push_back(tip); };
     BINGO::DeliveryLinks::LoadingPanelExists = [] { return true; };
     BINGO::DeliveryLinks::LoadingPanelSetValue = [this](float v) { loadingValues.push_back(v); };
@@ -122,6 +134,16 @@ class DeliveryTest : public ::testing::Test {
     Platform::SceneManager::LoadScene(BINGO::GameLaunch::LaunchScene);
     return Platform::Application::RunUntil(
         [] { return BINGO::DownloadManager::Instance() && BINGO::DownloadManager::Instance()->isFinished(); },
+        maxSeconds);
+  }
+
+  // Runs until the loading completes or fails; false when neither happens in time.
+  static bool Settle(double maxSeconds = 300) {
+    return Platform::Application::RunUntil(
+        [] {
+          return BINGO::LoadingFailure::HasFailed() ||
+                 (BINGO::DownloadManager::Instance() && BINGO::DownloadManager::Instance()->isFinished());
+        },
         maxSeconds);
   }
 

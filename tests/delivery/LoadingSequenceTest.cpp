@@ -148,15 +148,4 @@ TEST_F(DeliveryTest, InitFileWithoutBundleListStillCreatesTheStartUpObjects) {
   EXPECT_EQ(loadingValues, std::vector<float>{1});
 }
 
-TEST_F(DeliveryTest, MissingPackagedModuleStopsTheLaunch) {
-  fs::remove(ro / "Boot.dll.bytes");
-  TestSupport::DiagnosticsCapture diagnostics;
-  Platform::SceneManager::LoadScene(BINGO::GameLaunch::LaunchScene);
-  EXPECT_NO_THROW(Platform::Application::Step(3));
-  EXPECT_FALSE(DownloadManager::Instance());
-  ASSERT_EQ(diagnostics.Count(Platform::Diagnostics::Level::Error), 1);
-  EXPECT_EQ(diagnostics.entries.back().message,
-            "Start of Rez2LoadDll on 'Launcher' threw: packaged code module Boot.dll.bytes is missing");
-}
-
 }  // namespace

@@ -54,6 +54,7 @@ TEST_F(DeliveryTest, PackWritesTheWholePackagedContent) {
   EXPECT_NE(std::find(prize.begin(), prize.end(), "Sprites/Demo/Prize.png"), prize.end());
 
   EXPECT_EQ(ReadText(ro / "Boot.dll.bytes"), ReadText(BOOT_MODULE_PATH));
+  EXPECT_EQ(ReadText(ro / "Boot.dll.sha256"), Platform::Crypto::ToHex(Platform::Crypto::Sha256File(BOOT_MODULE_PATH)));
   for (const char* meta : {"runtime.meta", "collections.meta", "text.meta"})
     EXPECT_EQ(ReadText(ro / (std::string(meta) + ".bytes")).rfind("REZ2-METADATA 1\n", 0), 0u) << meta;
 }

@@ -2,40 +2,18 @@
 // home; then a second start on the same data folder.
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
 #include <filesystem>
-#include <memory>
-#include <nlohmann/json.hpp>
 #include <string>
 #include <tuple>
 
+#include "ProgramRun.h"
 #include "support/TempFolder.h"
 
 namespace {
 
-struct RunResult {
-  int status = -1;
-  std::string output;
-  nlohmann::json summary;  // the last line
-};
+using RunResult = ProgramRun;
 
-RunResult RunBingo(const std::string& args) {
-  RunResult r;
-  const std::string command = std::string(BINGO_PROGRAM) + " " + args + " 2>/dev/null";
-  FILE* pipe = popen(command.c_str(), "r");
-  if (!pipe) return r;
-  std::array<char, 4096> buffer{};
-  while (fgets(buffer.data(), buffer.size(), pipe)) r.output += buffer.data();
-  r.status = pclose(pipe);
-  const size_t end = r.output.find_last_not_of('\n');
-  const size_t start = end == std::string::npos ? 0 : r.output.rfind('\n', end);
-  const std::string last = r.output.substr(start == std::string::npos ? 0 : start + 1);
-  r.summary = nlohmann::json::parse(last, nullptr, false);
-  return r;
-}
-
-bool Has(const RunResult& r, const std::string& part) { return r.output.find(part) != std::string::npos; }
+bool Has(const RunResult& r, const std::string& part) { return r.Has(part); }
 
 }  // namespace
 

@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "platform/modules/CodeModule.h"
+#include "platform/modules/SharedObjectCheck.h"
 
 namespace {
 
@@ -35,6 +36,44 @@ TEST(CodeModule, RefusesBytesThatAreNotASharedObject) {
   EXPECT_THROW(Platform::CodeModule::Load("junk", std::vector<std::uint8_t>(100, 7)), Platform::ModuleError);
   EXPECT_THROW(Platform::CodeModule::Load("none", {}), Platform::ModuleError);
   EXPECT_EQ(Platform::CodeModule::Find("junk"), nullptr);
+}
+
+// A damaged file is refused with a reason before the loader maps it: cut at any length, or
+// with any byte of its headers changed, it either still loads or throws, never faults.
+TEST(CodeModule, DamagedBytesAreRefusedNotMapped) {
+  const auto bytes = ModuleBytes();
+  ASSERT_GT(bytes.size(), 1024u);
+  int key = 0;
+  auto tryLoad = [&key](std::span<const std::uint8_t> damaged) {
+    try {
+      Platform::CodeModule::Load("damaged" + std::to_string(++key), damaged);
+      return true;
+    } catch (const Platform::ModuleError&) {
+      return false;
+    }
+  };
+  for (std::size_t length : {std::size_t{3}, std::size_t{63}, std::size_t{64}, std::size_t{300}, std::size_t{3000},
+                             bytes.size() / 2, bytes.size() - 1})
+    EXPECT_FALSE(tryLoad(std::span(bytes).first(length))) << "cut at " << length;
+  EXPECT_FALSE(Platform::CheckSharedObject(std::span(bytes).first(3000)).empty());
+
+  auto wrongMagic = bytes;
+  wrongMagic[1] = 'X';
+  EXPECT_EQ(Platform::CheckSharedObject(wrongMagic), "no ELF magic");
+  auto otherMachine = bytes;
+  otherMachine[18] ^= 0x40;  // e_machine
+  EXPECT_EQ(Platform::CheckSharedObject(otherMachine), "built for another machine");
+
+  // Every byte of the ELF and program headers, flipped one at a time.
+  const std::size_t headers = 64 + 56 * static_cast<std::size_t>(bytes[56] | (bytes[57] << 8));
+  int refused = 0;
+  for (std::size_t at = 0; at < headers; ++at) {
+    auto flipped = bytes;
+    flipped[at] ^= 0xA5;
+    if (!tryLoad(flipped)) ++refused;
+  }
+  EXPECT_GT(refused, 0);
+  EXPECT_TRUE(Platform::CheckSharedObject(bytes).empty());
 }
 
 TEST(CodeModule, MetadataStandInChecksEachFile) {

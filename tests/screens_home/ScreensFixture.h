@@ -12,6 +12,7 @@
 #include "bingo/RoundLinks.h"
 #include "core/save/SaveManager.h"
 #include "delivery/DeliveryLinks.h"
+#include "delivery/LoadingFailure.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
@@ -59,6 +60,7 @@ class ScreensTest : public ::testing::Test {
     BINGO::GameHelper::ResetStatics();
     BINGO::RoundLinks::Clear();
     BINGO::DeliveryLinks::Clear();
+    BINGO::LoadingFailure::Reset();
     BINGO::PanelManager::Reset();
     BINGO::LoadingPanel::ResetStatics();
     Platform::Random::InitState(7);

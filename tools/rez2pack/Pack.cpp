@@ -23,8 +23,9 @@ const char* const PackHelp =
     "  the hashed packaged-content folder with every configuration file (enciphered), the\n"
     "  bundles of bundles.json (enciphered archives, the init file in the init bundle, the\n"
     "  modules in the code bundle) and their manifest; the built-in copies of the configuration\n"
-    "  files under Resources/; the packaged boot module and the metadata files. Sprites are read\n"
-    "  from --assets (DIR by default) as Sprites/<name>.png; --module gives a built module.";
+    "  files under Resources/; the packaged boot module with its SHA-256 digest and the metadata\n"
+    "  files. Sprites are read from --assets (DIR by default) as Sprites/<name>.png; --module\n"
+    "  gives a built module.";
 
 namespace {
 
@@ -136,7 +137,11 @@ int Pack(const std::vector<std::string>& argv) {
   }
   SwapIn(packagedNew, packaged);
   SwapIn(builtInNew, builtIn);
-  if (!plan.bootModule.empty()) WriteFile(out / (plan.bootModuleName + ".dll.bytes"), ReadFile(plan.bootModule));
+  if (!plan.bootModule.empty()) {
+    const Rez2::Bytes boot = ReadFile(plan.bootModule);
+    WriteFile(out / (plan.bootModuleName + ".dll.bytes"), boot);
+    WriteFile(out / (plan.bootModuleName + ".dll.sha256"), FromText(Platform::Crypto::ToHex(Platform::Crypto::Sha256(boot))));
+  }
   for (const auto& [name, text] : plan.metadata) WriteFile(out / (name + ".bytes"), FromText(text));
 
   std::cout << "packed " << plan.configs.size() << " configuration files and " << plan.bundles.size()

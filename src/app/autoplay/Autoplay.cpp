@@ -17,6 +17,7 @@
 #include "bingo/guide/GuidePanel.h"
 #include "bingo/guide/GuideStepLayout.h"
 #include "core/save/SaveManager.h"
+#include "delivery/LoadingFailure.h"
 #include "platform/ads/AdVideoScreen.h"
 #include "platform/ads/SimulatedAdNetwork.h"
 #include "platform/engine/Application.h"
@@ -29,6 +30,7 @@
 #include "platform/ui/Input.h"
 #include "platform/ui/UIRenderer.h"
 #include "screens/HomePanel.h"
+#include "screens/LoadingPanel.h"
 #include "screens/panels/PanelManager.h"
 #include "screens/panels/PanelName.h"
 
@@ -81,6 +83,7 @@ constexpr int kFramesPerLook = 3;
 constexpr double kPopupPause = 0.4;   // seconds after a pop-up click before the next one
 constexpr double kPageSwitchPause = 0.5;  // the pages slide for 0.2 s
 constexpr int kClicksWithoutChange = 6;
+constexpr double kFailureShowSeconds = 2;  // a loading failure must be on screen by then
 
 std::string Lower(std::string s) {
   std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
@@ -118,8 +121,9 @@ class Bot {
         s_.error = "the game quit";
         break;
       }
+      if (LoadingFailed()) break;
       Look();
-      flow_.Look(Time::time);
+      flow_.Look(Time::time, PanelManager::IsPanelShowing("LoadingPanel"));
       if (!flow_.failure().empty() && s_.error.empty()) s_.error = flow_.failure() + " (showing " + Showing() + ")";
       if (!s_.error.empty()) break;
       PeriodicScreenshot();
@@ -148,6 +152,17 @@ class Bot {
     char at[32];
     std::snprintf(at, sizeof at, "[%8.2fs] ", Time::time);
     out_ << "autoplay " << at << text << std::endl;
+  }
+
+  // A failed loading ends the run with the message the loading screen shows the player.
+  bool LoadingFailed() {
+    if (!BINGO::LoadingFailure::HasFailed()) return false;
+    if (failedAt_ < 0) failedAt_ = Time::time;
+    if (auto shown = BINGO::LoadingPanel::ShownFailureMessage()) s_.error = *shown;
+    else if (Time::time - failedAt_ < kFailureShowSeconds) return false;
+    else s_.error = "the loading failed and the loading screen shows no message";
+    Line("loading failed: " + BINGO::LoadingFailure::Cause());
+    return true;
   }
 
   static std::vector<std::string> PanelNames() {
@@ -424,6 +439,7 @@ class Bot {
   int failedChoices_ = 0;
   double lastPopupClick_ = -10;
   double lastStatus_ = 0;
+  double failedAt_ = -1;
   bool done_ = false;
   bool inRound_ = false;
   bool tutorialRound_ = false;

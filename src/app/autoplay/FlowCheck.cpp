@@ -150,9 +150,9 @@ size_t FlowCheck::TapFingerprint() const {
   return hash;
 }
 
-void FlowCheck::Look(double now) {
+void FlowCheck::Look(double now, bool loading) {
   for (const std::string& name : std::exchange(shared_->shown, {})) OnShown(name);
-  if (!shared_->errors.empty()) Fail("error logged: " + shared_->errors.front());
+  if (!loading && !shared_->errors.empty()) Fail("error logged: " + shared_->errors.front());
   if (now < nextFingerprintAt_) return;
   nextFingerprintAt_ = now + 1;
   const size_t fingerprint = TapFingerprint();

@@ -39,8 +39,9 @@ class FlowCheck {
   void RoundStarted(bool tutorial, int number, int cards, int adsSoFar);
   void RoundEnded(int lines, int balls, int daubs, int adsSoFar);
   void RoundLeft(int adsSoFar);
-  // Call every few frames with the simulated time.
-  void Look(double now);
+  // Call every few frames with the simulated time. Errors logged while `loading` is true wait:
+  // a loading that fails reports itself, one that goes on fails the run for them afterwards.
+  void Look(double now, bool loading = false);
 
   const std::string& failure() const { return failure_; }
   const std::vector<RoundRecord>& rounds() const { return rounds_; }

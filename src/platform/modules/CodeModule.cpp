@@ -9,6 +9,8 @@
 #include <set>
 #include <string_view>
 
+#include "platform/modules/SharedObjectCheck.h"
+
 namespace Platform {
 namespace {
 
@@ -37,6 +39,8 @@ std::shared_ptr<CodeModule> CodeModule::Load(const std::string& key, std::span<c
   std::lock_guard lock(RegistryMutex());
   if (auto it = Registry().find(key); it != Registry().end()) return it->second;
   if (bytes.empty()) throw ModuleError("code module " + key + ": no bytes");
+  if (const std::string why = CheckSharedObject(bytes); !why.empty())
+    throw ModuleError("code module " + key + " is damaged: " + why);
   const int fd = ::memfd_create(("module-" + key).c_str(), MFD_CLOEXEC);
   if (fd < 0) throw ModuleError("code module " + key + ": memfd_create failed");
   if (!WriteAll(fd, bytes)) {
