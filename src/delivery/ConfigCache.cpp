@@ -1,14 +1,13 @@
 #include "delivery/ConfigCache.h"
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 
 #include "launcher/Rez2ConfigTool.h"
 #include "launcher/Rez2Error.h"
 #include "launcher/Rez2LoadAB2Config.h"
 #include "launcher/Rez2LoadAB2File.h"
 #include "launcher/Rez2LoadConfig2Downloader.h"
+#include "platform/system/ContentFiles.h"
 #include "platform/system/Log.h"
 
 namespace BINGO::ConfigCache {
@@ -16,12 +15,6 @@ namespace fs = std::filesystem;
 using Rez2::Rez2LoadAB2Config;
 
 namespace {
-
-std::optional<std::string> ReadText(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-}
 
 std::string Decipher(const std::string& stored, const std::string& name) {
   std::string text = Rez2::Rez2ConfigTool::GetOriginalText(stored);
@@ -36,13 +29,13 @@ std::string Key(const std::string& name) {
 }
 
 std::optional<Rez2::Bytes> Read(const std::string& name) {
-  auto text = ReadText(Rez2LoadAB2Config::GetFilePath(Key(name)));
+  auto text = Platform::ContentFiles::TryReadFile(Rez2LoadAB2Config::GetFilePath(Key(name)));
   if (!text) return std::nullopt;
   return Rez2::Bytes(text->begin(), text->end());
 }
 
 bool Readable(const std::string& name) {
-  auto text = ReadText(Rez2LoadAB2Config::GetFilePath(Key(name)));
+  auto text = Platform::ContentFiles::TryReadFile(Rez2LoadAB2Config::GetFilePath(Key(name)));
   if (!text) return false;
   try {
     Decipher(*text, name);
@@ -65,7 +58,7 @@ void Restore(const std::string& name, const std::optional<Rez2::Bytes>& previous
 
 std::string BuiltInPlainText(const std::string& name) {
   const std::string resource = Rez2LoadAB2Config::GetFileName("Config") + "/" + Rez2LoadAB2Config::GetFileName(name);
-  auto text = ReadText(Rez2::Rez2LoadConfig2Downloader::BuiltInResourcePath(resource));
+  auto text = Rez2::Rez2LoadConfig2Downloader::ReadBuiltInResource(resource);
   if (!text) throw Rez2::Rez2Error("configuration " + name + " has no built-in copy");
   return Decipher(*text, name);
 }

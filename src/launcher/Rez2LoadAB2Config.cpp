@@ -5,8 +5,8 @@
 #include "launcher/Rez2AESTool.h"
 #include "launcher/Rez2ConfigTool.h"
 #include "launcher/Rez2Environment.h"
-#include "launcher/Rez2HttpHelpers.h"
 #include "launcher/Rez2WebServer.h"
+#include "platform/system/ContentFiles.h"
 
 namespace Rez2 {
 
@@ -50,9 +50,7 @@ std::string Rez2LoadAB2Config::GetRootFolderUrl(const std::string& name) {
 }
 
 std::string Rez2LoadAB2Config::GetFolderURI(const std::string& name) {
-  const std::filesystem::path folder =
-      std::filesystem::absolute(std::filesystem::path(Rez2Environment::StreamingAssetsPath()) / Offline2BName());
-  return "file://" + Rez2HttpHelpers::UrlEncode(folder.generic_string() + "/" + name, true);
+  return Platform::ContentFiles::ContentUrl(Offline2BName() + "/" + name);
 }
 
 std::string Rez2LoadAB2Config::File_URL() { return Rez2ConfigTool::GetWebConfig2Key("本地服务地址"); }

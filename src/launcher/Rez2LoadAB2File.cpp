@@ -1,20 +1,13 @@
 #include "launcher/Rez2LoadAB2File.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <atomic>
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
-
 #include "launcher/Rez2Error.h"
 #include "launcher/Rez2LoadAB2Config.h"
 #include "launcher/Rez2SafeName.h"
+#include "platform/system/AtomicFile.h"
+#include "platform/system/ContentFiles.h"
 #include "platform/system/Log.h"
 
 namespace Rez2 {
-namespace fs = std::filesystem;
 
 std::map<std::string, Rez2AB2FileInfo> Rez2LoadAB2File::abFileInfo;
 std::map<std::string, std::shared_ptr<Rez2AssetBundle>> Rez2LoadAB2File::assetBundle;
@@ -22,38 +15,14 @@ std::vector<std::string> Rez2LoadAB2File::updatelist;
 Rez2Dic Rez2LoadAB2File::wdic;
 Rez2Dic Rez2LoadAB2File::fdic;
 
-namespace {
-
-bool WriteFully(const std::string& path, const Bytes& bytes) {
-  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) return false;
-  std::size_t done = 0;
-  bool ok = true;
-  while (ok && done < bytes.size()) {
-    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-    if (n <= 0) ok = false;
-    else done += static_cast<std::size_t>(n);
-  }
-  ok = ok && ::fsync(fd) == 0;
-  return ::close(fd) == 0 && ok;
-}
-
-}  // namespace
-
 bool Rez2LoadAB2File::WriteCacheFile(const std::string& key, const Bytes& bytes) {
   if (!IsSafeStoredName(key, "cache file name")) return false;
-  static std::atomic<unsigned> counter{0};
-  const fs::path path = Rez2LoadAB2Config::GetFilePath(key);
-  const fs::path temp = path.string() + ".tmp" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
   try {
-    fs::create_directories(path.parent_path());
-    if (!WriteFully(temp.string(), bytes)) throw Rez2Error("cannot write " + temp.string());
-    fs::rename(temp, path);
+    Platform::AtomicFile::Write(Rez2LoadAB2Config::GetFilePath(key),
+                                std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
     return true;
   } catch (const std::exception& e) {
     Platform::Log::Error("保存失败 {}: {}", key, e.what());
-    std::error_code ignored;
-    fs::remove(temp, ignored);
     return false;
   }
 }
@@ -75,14 +44,9 @@ void Rez2LoadAB2File::SaveManifest() {
 
 std::optional<Bytes> Rez2LoadAB2File::GetAB(const std::string& name) {
   if (!IsSafeStoredName(name, "cache file name")) return std::nullopt;
-  std::ifstream in(Rez2LoadAB2Config::GetFilePath(name), std::ios::binary | std::ios::ate);
-  if (!in) return std::nullopt;
-  const std::streamsize size = in.tellg();
-  if (size < 0) return std::nullopt;
-  Bytes bytes(static_cast<std::size_t>(size));
-  in.seekg(0);
-  if (size > 0 && !in.read(reinterpret_cast<char*>(bytes.data()), size)) return std::nullopt;
-  return bytes;
+  const auto bytes = Platform::ContentFiles::TryReadFile(Rez2LoadAB2Config::GetFilePath(name));
+  if (!bytes) return std::nullopt;
+  return Bytes(bytes->begin(), bytes->end());
 }
 
 std::shared_ptr<Rez2AssetBundle> Rez2LoadAB2File::LoadLocalAB2File(const std::string& name) {

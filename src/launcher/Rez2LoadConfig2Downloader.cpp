@@ -1,31 +1,17 @@
 #include "launcher/Rez2LoadConfig2Downloader.h"
 
-#include <filesystem>
-#include <fstream>
-#include <sstream>
-
 #include "launcher/Rez2ConfigTool.h"
 #include "launcher/Rez2Download.h"
-#include "launcher/Rez2Environment.h"
 #include "launcher/Rez2Error.h"
 #include "launcher/Rez2HttpHelpers.h"
 #include "launcher/Rez2LoadAB2Config.h"
 #include "launcher/Rez2LoadAB2File.h"
 #include "launcher/Rez2SafeName.h"
-#include "platform/net/HttpRequest.h"
+#include "platform/system/ContentFiles.h"
 #include "platform/system/Log.h"
 
 namespace Rez2 {
-namespace fs = std::filesystem;
 namespace {
-
-std::optional<std::string> ReadText(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
 
 Platform::Task<bool> FetchInto(std::string key, std::string url) {
   if (!IsSafeStoredName(key, "file name")) co_return false;
@@ -62,14 +48,9 @@ Platform::Task<bool> Rez2LoadConfig2Downloader::DownloadIcon(std::string Name) {
 Platform::Task<std::optional<Bytes>> Rez2LoadConfig2Downloader::GetIcon(std::string Name) {
   const std::string key = "Icon/" + Name;
   if (!IsSafeStoredName(key, "icon name")) co_return std::nullopt;
-  const fs::path path = fs::absolute(Rez2LoadAB2Config::GetFilePath(key));
-  std::error_code ec;
-  if (!fs::exists(path, ec)) co_return std::nullopt;
-  Platform::HttpRequest request;
-  request.Start("file://" + Rez2HttpHelpers::UrlEncode(path.generic_string(), true));
-  co_await Platform::Wait::Until([&request] { return request.Poll(); });
-  if (!request.Succeeded()) co_return std::nullopt;
-  co_return request.Bytes();
+  const auto bytes = Platform::ContentFiles::TryReadFile(Rez2LoadAB2Config::GetFilePath(key));
+  if (!bytes) co_return std::nullopt;
+  co_return Bytes(bytes->begin(), bytes->end());
 }
 
 std::string Rez2LoadConfig2Downloader::GetConfigText(const std::string& Name) {
@@ -77,16 +58,15 @@ std::string Rez2LoadConfig2Downloader::GetConfigText(const std::string& Name) {
   const std::string file = Rez2LoadAB2Config::GetFileName(Name);
   if (!IsSafeStoredName(folder + "/" + file, "configuration name"))
     throw Rez2Error("configuration name " + Name + " leaves the data folder");
-  if (auto text = ReadText(Rez2LoadAB2Config::GetFilePath(folder + "/" + file + ".bytes"))) return *text;
-  if (auto text = ReadText(BuiltInResourcePath(folder + "/" + file))) return *text;
+  if (auto text = Platform::ContentFiles::TryReadFile(Rez2LoadAB2Config::GetFilePath(folder + "/" + file + ".bytes")))
+    return *text;
+  if (auto text = ReadBuiltInResource(folder + "/" + file)) return *text;
   throw Rez2Error("configuration " + Name + " not found (" + folder + "/" + file + ")");
 }
 
-std::string Rez2LoadConfig2Downloader::BuiltInResourcePath(const std::string& resource) {
-  const fs::path base = fs::path(Rez2Environment::StreamingAssetsPath()) / "Resources" / resource;
-  std::error_code ec;
-  if (fs::exists(base, ec)) return base.string();
-  return base.string() + ".bytes";
+std::optional<std::string> Rez2LoadConfig2Downloader::ReadBuiltInResource(const std::string& resource) {
+  if (auto text = Platform::ContentFiles::TryReadContent("Resources/" + resource)) return text;
+  return Platform::ContentFiles::TryReadContent("Resources/" + resource + ".bytes");
 }
 
 bool Rez2LoadConfig2Downloader::Config2IsGotoB() { return SwitchOn("跳转B包"); }

@@ -22,8 +22,9 @@ class Rez2LoadConfig2Downloader {
   // The stored (enciphered) text: the downloaded copy in the writable data folder, else the
   // built-in resource. Throws Rez2Error when neither exists or the name is unsafe.
   static std::string GetConfigText(const std::string& Name);
-  // Where built-in configuration resources live: the read-only data's "Resources" folder.
-  static std::string BuiltInResourcePath(const std::string& resource);
+  // A built-in configuration resource: Resources/<resource>, else Resources/<resource>.bytes
+  // of the read-only data; nothing when neither can be read.
+  static std::optional<std::string> ReadBuiltInResource(const std::string& resource);
 
   static bool Config2IsGotoB();
   static bool Config2IsGotoUpdate();

@@ -1,23 +1,20 @@
 #include "launcher/Rez2LoadDll.h"
 
-#include <filesystem>
-#include <fstream>
-#include <iterator>
-
-#include "launcher/Rez2Environment.h"
 #include "launcher/Rez2Error.h"
 #include "launcher/Rez2LoadAB2Tool.h"
 #include "platform/crypto/Crypto.h"
 #include "platform/modules/CodeModule.h"
+#include "platform/system/ContentFiles.h"
 #include "platform/system/Log.h"
 
 namespace Rez2 {
 namespace {
 
+// A file of the packaged read-only data by its relative name.
 std::optional<Bytes> ReadFile(const std::string& file) {
-  std::ifstream in(std::filesystem::path(Rez2Environment::StreamingAssetsPath()) / file, std::ios::binary);
-  if (!in) return std::nullopt;
-  return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  const auto bytes = Platform::ContentFiles::TryReadContent(file);
+  if (!bytes) return std::nullopt;
+  return Bytes(bytes->begin(), bytes->end());
 }
 
 std::optional<Bytes> ReadPackaged(const std::string& file) { return ReadFile(file + ".bytes"); }

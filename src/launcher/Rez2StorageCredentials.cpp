@@ -3,10 +3,9 @@
 #include <sys/stat.h>
 
 #include <cstdlib>
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
+#include "platform/system/ContentFiles.h"
 #include "platform/system/Log.h"
 
 namespace Rez2 {
@@ -27,10 +26,13 @@ void FromFile(const std::string& path, Rez2StorageCredentials& out) {
     Platform::Log::Error("storage credentials file {} is readable by others; not used (chmod 600 it)", path);
     return;
   }
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  const auto json = nlohmann::json::parse(text.str(), nullptr, false);
+  std::string why;
+  const auto text = Platform::ContentFiles::TryReadFile(path, &why);
+  if (!text) {
+    Platform::Log::Error("storage credentials file cannot be read: {}", why);
+    return;
+  }
+  const auto json = nlohmann::json::parse(*text, nullptr, false);
   if (!json.is_object()) {
     Platform::Log::Error("storage credentials file {} is not a JSON object", path);
     return;

@@ -1,10 +1,9 @@
 #include "tables/B_ConfigManager.h"
 
-#include <fstream>
-#include <sstream>
 #include <stdexcept>
 
 #include "platform/system/AppInfo.h"
+#include "platform/system/ContentFiles.h"
 #include "platform/system/Log.h"
 #include "tables/ConfigManager.h"
 #include "tables/TableText.h"
@@ -40,16 +39,12 @@ void B_ConfigManager::Start() {
 }
 
 std::string B_ConfigManager::LoadTable(std::string_view jsonName) {
-  const std::filesystem::path relative{std::string(jsonName)};
-  if (relative.empty() || relative.is_absolute() || relative.has_root_name()) return {};
-  for (const auto& part : relative)
-    if (part == "..") return {};
-  const auto file = Platform::AppInfo::persistentDataPath() / relative;
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return {};
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
+  try {
+    return Platform::ContentFiles::TryReadData(jsonName).value_or(std::string());
+  } catch (const Platform::ContentFileError& e) {
+    Platform::Log::Error("B_ConfigManager: table {}: {}", jsonName, e.what());
+    return {};
+  }
 }
 
 B_ConfigManager& B_ConfigManager::Live() {

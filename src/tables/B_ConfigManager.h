@@ -17,7 +17,7 @@ class B_ConfigManager : public Module_Singleton::PersistentSingleton<B_ConfigMan
   void Bind(std::shared_ptr<TableSet> tables);
 
   // The whole UTF-8 text of `jsonName` under the writable data folder; "" when the file
-  // does not exist or the name would leave that folder.
+  // does not exist, and "" with an error logged when the name would leave that folder.
   static std::string LoadTable(std::string_view jsonName);
 
 #define BINGO_TABLE_PROPERTY(Type, Name) static BINGO::Type& Name();

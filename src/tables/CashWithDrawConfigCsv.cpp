@@ -1,12 +1,11 @@
 #include "tables/CashWithDrawConfigCsv.h"
 
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <stdexcept>
 
 #include "platform/net/HttpRequest.h"
 #include "platform/system/AppInfo.h"
+#include "platform/system/AtomicFile.h"
+#include "platform/system/ContentFiles.h"
 #include "platform/system/Log.h"
 #include "platform/system/Settings.h"
 #include "tables/ConfigManager.h"
@@ -105,12 +104,7 @@ int CashWithDrawConfigCsv::GetFirstGold() const {
 void CashWithDrawConfigCsv::Awake() { GenericSingleton::Awake(); }
 
 void CashWithDrawConfigCsv::Start() {
-  const auto file = Platform::AppInfo::streamingAssetsPath() / resourcePath;
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return;
-  std::ostringstream text;
-  text << in.rdbuf();
-  Initialize(text.str());
+  if (const auto text = Platform::ContentFiles::TryReadContent(resourcePath)) Initialize(*text);
 }
 
 Platform::Routine CashWithDrawConfigCsv::DownloadFromDevServer() {
@@ -125,16 +119,9 @@ Platform::Routine CashWithDrawConfigCsv::DownloadFromDevServer() {
     Platform::Log::Error("CashWithDrawConfigCsv: fetching {} failed: {}", url, request->Error());
     co_return;
   }
-  const auto target = Platform::AppInfo::persistentDataPath() / "CashoutCSV.csv";
-  const auto temporary = target.string() + ".part";
-  {
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(request->Bytes().data()),
-              static_cast<std::streamsize>(request->Bytes().size()));
-    if (!out) throw std::runtime_error("CashWithDrawConfigCsv: cannot write " + temporary);
-  }
-  std::filesystem::rename(temporary, target);
-  Initialize(request->Text());
+  const std::string text = request->Text();
+  Platform::AtomicFile::Write(Platform::AppInfo::persistentDataPath() / "CashoutCSV.csv", text);
+  Initialize(text);
 }
 
 }  // namespace BINGO

@@ -1,8 +1,6 @@
 #include "tables/TableSet.h"
 
-#include <fstream>
-#include <sstream>
-
+#include "platform/system/ContentFiles.h"
 #include "tables/TableError.h"
 
 namespace BINGO {
@@ -18,12 +16,14 @@ std::vector<std::pair<std::string, Table*>> TableSet::Entries() const {
 void TableSet::LoadBuiltin(const std::filesystem::path& folder) {
   for (const auto& [name, table] : Entries()) {
     const auto file = folder / (name + ".json");
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw TableError("built-in table " + file.string() + " cannot be read");
-    std::ostringstream text;
-    text << in.rdbuf();
+    std::string text;
     try {
-      table->LoadBuiltin(Builtin::Json::parse(text.str()));
+      text = Platform::ContentFiles::ReadIn(folder, name + ".json");
+    } catch (const Platform::ContentFileError& e) {
+      throw TableError("built-in table " + file.string() + " cannot be read: " + e.what());
+    }
+    try {
+      table->LoadBuiltin(Builtin::Json::parse(text));
     } catch (const nlohmann::json::exception& e) {
       throw TableError("built-in table " + file.string() + ": " + e.what());
     } catch (const TableError& e) {

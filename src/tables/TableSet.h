@@ -20,7 +20,8 @@ struct TableSet {
   // Every table as (name, table), in the holder's field order.
   std::vector<std::pair<std::string, Table*>> Entries() const;
 
-  // Reads <folder>/<Name>.json for every table. Throws TableError naming the file on a
+  // Reads <folder>/<Name>.json for every table (a relative folder is one of the package's
+  // assets on Android). Throws TableError naming the file on a
   // missing file or a malformed row.
   void LoadBuiltin(const std::filesystem::path& folder);
   static std::shared_ptr<TableSet> FromBuiltin(const std::filesystem::path& folder);

@@ -1,5 +1,6 @@
 #include "platform/system/AppInfo.h"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -97,6 +98,10 @@ TEST_F(AppInfoTest, DataFolderFollowsTheXdgRules) {
 
   setenv("XDG_DATA_HOME", "relative/ignored", 1);
   EXPECT_EQ(AppInfo::persistentDataPath(), folder / "home" / ".local" / "share" / "com.test.app");
+  std::filesystem::remove_all(folder / "home");
+  setenv("XDG_DATA_HOME", "", 1);  // set but empty: not the root folder
+  EXPECT_EQ(AppInfo::persistentDataPath(), folder / "home" / ".local" / "share" / "com.test.app");
+  EXPECT_FALSE(std::filesystem::exists("/com.test.app"));
   unsetenv("XDG_DATA_HOME");
   EXPECT_EQ(AppInfo::persistentDataPath(), folder / "home" / ".local" / "share" / "com.test.app");
 
@@ -104,6 +109,23 @@ TEST_F(AppInfoTest, DataFolderFollowsTheXdgRules) {
   EXPECT_EQ(AppInfo::persistentDataPath(), folder / "override");
   AppInfo::SetPersistentDataPath({});
   EXPECT_EQ(AppInfo::persistentDataPath(), folder / "home" / ".local" / "share" / "com.test.app");
+}
+
+TEST_F(AppInfoTest, AnExistingDataFolderIsKeptAndANewOneComesFromSdl) {
+  AppInfo::SetIdentifier("com.test.app");
+  setenv("HOME", (folder / "home").c_str(), 1);
+  setenv("XDG_DATA_HOME", (folder / "xdg").c_str(), 1);
+  folder.Write("xdg/com.test.app/prefs.db", "kept");
+  EXPECT_EQ(AppInfo::persistentDataPath(), folder / "xdg" / "com.test.app");
+  EXPECT_EQ(folder.Read("xdg/com.test.app/prefs.db"), "kept");
+
+  // No folder yet: SDL's preference folder for the identifier, made by it.
+  AppInfo::SetIdentifier("com.test.fresh");
+  char* pref = SDL_GetPrefPath("", "com.test.fresh");
+  ASSERT_NE(pref, nullptr);
+  const std::string expected = pref;
+  SDL_free(pref);
+  EXPECT_EQ(AppInfo::persistentDataPath().string() + "/", expected);
 }
 
 TEST_F(AppInfoTest, DataFolderErrors) {

@@ -4,6 +4,8 @@
 
 #include <mutex>
 
+#include "platform/system/ContentFiles.h"
+
 namespace Platform {
 namespace {
 
@@ -14,6 +16,13 @@ void GlobalInit() {
 
 bool IsHttp(const std::string& url) {
   return url.rfind("http://", 0) == 0 || url.rfind("https://", 0) == 0;
+}
+
+bool IsFileUrl(const std::string& url) {
+  if (url.size() < 5) return false;
+  std::string scheme = url.substr(0, 5);
+  for (char& c : scheme) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+  return scheme == "file:";
 }
 
 }  // namespace
@@ -42,6 +51,7 @@ bool HttpRequest::Start(const std::string& url, long timeoutSeconds) {
   error_.clear();
   effectiveUrl_ = url;
   errorBuffer_[0] = 0;
+  if (IsFileUrl(url)) return ReadFileUrl(url);
   CURL* easy = curl_easy_init();
   CURLM* multi = curl_multi_init();
   easy_ = easy;
@@ -53,7 +63,7 @@ bool HttpRequest::Start(const std::string& url, long timeoutSeconds) {
   }
   curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
   curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L);
-  curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https,file");
+  curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
   curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
   curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
   curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 32L);
@@ -72,6 +82,20 @@ bool HttpRequest::Start(const std::string& url, long timeoutSeconds) {
     done_ = true;
     error_ = "cannot start the transfer";
     return false;
+  }
+  return true;
+}
+
+// Files come through the platform's reader, which also reads the package's assets; the
+// request is done at once.
+bool HttpRequest::ReadFileUrl(const std::string& url) {
+  done_ = true;
+  try {
+    const std::string bytes = ContentFiles::ReadUrl(url);
+    body_.assign(bytes.begin(), bytes.end());
+    progress_ = 1;
+  } catch (const ContentFileError& e) {
+    error_ = e.what();
   }
   return true;
 }

@@ -1,5 +1,5 @@
-// One HTTP(S) or file-URI GET on the libcurl multi interface, advanced by Poll() once per
-// frame; it never blocks the caller.
+// One HTTP(S) GET on the libcurl multi interface, advanced by Poll() once per frame; it never
+// blocks the caller. A file URL is read through ContentFiles::ReadUrl and is done at once.
 #pragma once
 
 #include <cstdint>
@@ -37,6 +37,7 @@ class HttpRequest {
  private:
   static std::size_t OnWrite(char* data, std::size_t size, std::size_t count, void* self);
   static int OnProgress(void* self, long long total, long long now, long long, long long);
+  bool ReadFileUrl(const std::string& url);
   void Finish(int curlCode);
   void Release();
 

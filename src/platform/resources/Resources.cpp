@@ -1,6 +1,5 @@
 #include "platform/resources/Resources.h"
 
-#include <fstream>
 #include <map>
 #include <optional>
 #include <set>
@@ -11,6 +10,7 @@
 #include "platform/resources/AudioClip.h"
 #include "platform/resources/TextAsset.h"
 #include "platform/system/AppInfo.h"
+#include "platform/system/ContentFiles.h"
 
 namespace Platform {
 
@@ -52,12 +52,10 @@ State& S() {
 }
 
 bool ReadFile(const std::filesystem::path& path, AssetBytes& out) {
-  std::error_code ec;
-  if (!std::filesystem::is_regular_file(path, ec)) return false;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  return !in.bad();
+  const auto bytes = ContentFiles::TryReadFile(path);
+  if (!bytes) return false;
+  out.assign(bytes->begin(), bytes->end());
+  return true;
 }
 
 // Runs the loader; reports a failure naming the type, the name and where the bytes came from.

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <optional>
 #include <stdexcept>
 #include <system_error>
 #include <vector>
@@ -52,14 +53,48 @@ std::filesystem::path HomeFolder() {
   throw std::runtime_error("AppInfo: cannot find the home folder (HOME is not set)");
 }
 
-std::filesystem::path DefaultDataFolder(const std::string& identifier) {
-  if (identifier.empty())
-    throw std::logic_error("AppInfo: no data folder: set one or configure the identifier");
+// The folder the XDG rules give, which earlier versions always used.
+std::filesystem::path XdgDataFolder(const std::string& identifier) {
   // The XDG rules ignore a relative XDG_DATA_HOME.
   if (const char* xdg = std::getenv("XDG_DATA_HOME");
       xdg && *xdg && std::filesystem::path(xdg).is_absolute())
     return std::filesystem::path(xdg) / identifier;
   return HomeFolder() / ".local" / "share" / identifier;
+}
+
+// SDL takes an XDG_DATA_HOME that is set as it is, even empty or relative.
+bool SdlWouldMisreadXdgDataHome() {
+  const char* xdg = std::getenv("XDG_DATA_HOME");
+  return xdg && !std::filesystem::path(xdg).is_absolute();
+}
+
+// SDL's folder for the platform (the app's internal storage on Android), made by SDL; empty
+// when SDL has none.
+std::filesystem::path SdlPrefFolder(const std::string& identifier) {
+  char* pref = SDL_GetPrefPath("", identifier.c_str());
+  if (!pref) return {};
+  std::string text = pref;
+  SDL_free(pref);
+  while (text.size() > 1 && text.back() == '/') text.pop_back();
+  return text;
+}
+
+// An existing folder at the XDG place is kept; otherwise SDL's preference folder, unless SDL
+// would misread XDG_DATA_HOME.
+std::filesystem::path DefaultDataFolder(const std::string& identifier) {
+  if (identifier.empty())
+    throw std::logic_error("AppInfo: no data folder: set one or configure the identifier");
+  std::optional<std::filesystem::path> xdg;
+  try {
+    xdg = XdgDataFolder(identifier);
+  } catch (const std::runtime_error&) {
+    // No home folder (as on a phone): SDL's folder is the only one.
+  }
+  std::error_code ec;
+  if (xdg && (std::filesystem::is_directory(*xdg, ec) || SdlWouldMisreadXdgDataHome())) return *xdg;
+  if (const auto pref = SdlPrefFolder(identifier); !pref.empty() && pref.is_absolute()) return pref;
+  if (xdg) return *xdg;
+  throw std::runtime_error(std::string("AppInfo: no data folder: ") + SDL_GetError());
 }
 
 bool HasDisplay() {
@@ -143,6 +178,9 @@ std::filesystem::path AppInfo::persistentDataPath() {
 std::filesystem::path AppInfo::streamingAssetsPath() {
   const AppState& s = State();
   if (!s.contentOverride.empty()) return s.contentOverride;
+#ifdef __ANDROID__
+  return {};  // the package's assets, which ContentFiles reads by relative name
+#else
   std::filesystem::path base;
   if (char* sdlBase = SDL_GetBasePath()) {
     base = sdlBase;
@@ -151,6 +189,7 @@ std::filesystem::path AppInfo::streamingAssetsPath() {
     base = std::filesystem::current_path();
   }
   return base / "data";
+#endif
 }
 
 void AppInfo::SetIdentifier(std::string_view identifier) {

@@ -23,11 +23,14 @@ class AppInfo {
   // The runtime platform as SDL names it: "Linux", "Android", ...
   static std::string platformName();
 
-  // The writable data folder: the override, else $XDG_DATA_HOME/<identifier>, else
-  // ~/.local/share/<identifier>. Created when first asked for. Throws std::runtime_error when
-  // it cannot be made, std::logic_error when there is neither an override nor an identifier.
+  // The writable data folder: the override; else the folder at $XDG_DATA_HOME/<identifier>
+  // (~/.local/share/<identifier>) when it exists; else SDL_GetPrefPath's folder for the
+  // identifier (the same place on Linux, the app's storage on Android). Created when first
+  // asked for. Throws std::runtime_error when it cannot be made, std::logic_error when there
+  // is neither an override nor an identifier.
   static std::filesystem::path persistentDataPath();
-  // The read-only data folder: the override, else data/ beside the executable.
+  // The read-only data folder: the override, else data/ beside the executable; on Android an
+  // empty path, the package's assets (ContentFiles reads names below it).
   static std::filesystem::path streamingAssetsPath();
 
   // Used by main() and tests; an empty value restores the default.

@@ -1,9 +1,9 @@
 #include "platform/system/Settings.h"
 
 #include <charconv>
-#include <fstream>
 #include <limits>
-#include <sstream>
+
+#include "platform/system/ContentFiles.h"
 
 namespace Platform {
 namespace {
@@ -76,15 +76,13 @@ bool ReadBool(const nlohmann::json& node, std::string_view path) {
 }  // namespace
 
 void Settings::Load(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw SettingsError("Settings: cannot open " + path.string());
-  std::ostringstream text;
-  text << in.rdbuf();
-  if (in.bad()) throw SettingsError("Settings: cannot read " + path.string());
+  std::string why;
+  const auto text = ContentFiles::TryReadFile(path, &why);
+  if (!text) throw SettingsError("Settings: cannot read " + why);
 
   nlohmann::json root;
   try {
-    root = nlohmann::json::parse(text.str());
+    root = nlohmann::json::parse(*text);
   } catch (const nlohmann::json::parse_error& e) {
     throw SettingsError("Settings: " + path.string() + " is not valid JSON: " + e.what());
   }
