@@ -4,7 +4,6 @@
 
 #include <chrono>
 #include <nlohmann/json.hpp>
-#include <span>
 #include <string>
 
 #include "bingo/BallsCtrl.h"
@@ -14,36 +13,27 @@
 #include "bingo/GameHelper.h"
 #include "bingo/GameSettlementPanel.h"
 #include "bingo/LineCheck.h"
-#include "bingo/RegisterBingoComponents.h"
-#include "bingo/RoundLinks.h"
+#include "bingo/BingoRegistration.h"
 #include "bingo/RoundTickets.h"
 #include "core/save/SaveManager.h"
-#include "platform/anim/Animator.h"
-#include "platform/anim/AnimatorController.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
-#include "platform/resources/Resources.h"
 #include "platform/system/Clock.h"
 #include "platform/system/PlayerPrefs.h"
 #include "platform/system/Random.h"
-#include "platform/templates/ComponentRegistry.h"
-#include "platform/templates/LayoutTemplate.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
-#include "platform/ui/Font.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Input.h"
-#include "platform/ui/ParticleSystem.h"
 #include "platform/ui/Slider.h"
-#include "platform/ui/Sprite.h"
 #include "platform/ui/Text.h"
 #include "platform/system/Log.h"
 #include "screens/panels/PanelManager.h"
+#include "support/GameHarness.h"
 #include "tables/ConfigManager.h"
 #include "tables/TableSet.h"
-#include "widgets/Progress.h"
-#include "widgets/RollNum.h"
+#include "widgets/WidgetsRegistration.h"
 
 using namespace BINGO;
 using Platform::Application;
@@ -58,45 +48,12 @@ std::string DataFolder() {
 #endif
 }
 
-void Register() {
-  using Platform::ComponentRegistry;
-  ComponentRegistry::Register<Platform::Canvas>("Canvas");
-  ComponentRegistry::Register<Platform::Image>("Image");
-  ComponentRegistry::Register<Platform::Text>("Text");
-  ComponentRegistry::Register<Platform::Button>("Button");
-  ComponentRegistry::Register<Platform::Slider>("Slider");
-  ComponentRegistry::Register<Platform::ParticleSystem>("ParticleSystem");
-  ComponentRegistry::Register<Platform::Animator>("Animator");
-  ComponentRegistry::Register<V_Module::Progress>("Progress");
-  ComponentRegistry::Register<V_Module::RollNum>("RollNum");
-  RegisterBingoComponents();
-  using Platform::AssetBytes;
-  Platform::Resources::RegisterLoader(
-      "Sprite",
-      [](const AssetBytes& b, const std::string& n) -> std::shared_ptr<void> {
-        return Platform::Sprite::LoadBytes(std::span<const uint8_t>(b), n);
-      },
-      {".png"});
-  Platform::Resources::RegisterLoader(
-      "Font",
-      [](const AssetBytes& b, const std::string& n) -> std::shared_ptr<void> {
-        return Platform::Font::LoadBytes(std::span<const uint8_t>(b), n);
-      },
-      {".ttf"});
-  Platform::Resources::RegisterLoader("AnimatorController", Platform::LoadAnimatorController, {".json"});
-  Platform::LayoutTemplate::RegisterLoader();
-}
-
 void BuildScene(int seed) {
-  Application::Reset();
-  Application::SetHeadless(true);
-  GameHelper::ResetStatics();
-  RoundLinks::Clear();
-  PanelManager::Reset();
+  TestSupport::StartEngine(DataFolder());
+  V_Module::RegisterWidgetsComponents();
+  RegisterBingoComponents();
   Platform::PlayerPrefs::OpenInMemory();
   Platform::Random::InitState(seed);
-  Platform::Resources::Reset();
-  Platform::Resources::SetFolder(DataFolder());
   auto* managers = Platform::GameObject::Create("Managers", Platform::GameObject::StagingArea());
   managers->AddComponent<ConfigManager>()->Bind(TableSet::FromBuiltin(std::string(BINGO_SOURCE_DIR) + "/content/builtin"));
   managers->AddComponent<SaveManager>();
@@ -150,7 +107,6 @@ BENCHMARK(BM_LineCheck);
 
 void BM_WholeFourCardRound(benchmark::State& state) {
   Platform::Log::SetLevel(Platform::Log::Level::Error);
-  Register();
   double simulated = 0, wall = 0;
   int seed = 1;
   for (auto _ : state) {

@@ -12,10 +12,8 @@
 #include "basics/text/Format.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
-#include "platform/templates/ComponentRegistry.h"
 #include "platform/templates/LayoutTemplate.h"
-#include "platform/ui/CanvasGroup.h"
-#include "platform/ui/Text.h"
+#include "support/GameHarness.h"
 
 using namespace BINGO;
 
@@ -47,11 +45,8 @@ BENCHMARK(BM_DispatchTenListenersOneArgument);
 
 // One pooled tip shown per iteration: the idle item of the same text starts over.
 void BM_ShowPooledTip(benchmark::State& state) {
-  Platform::Application::Reset();
-  Platform::Application::SetHeadless(true);
+  TestSupport::StartEngine();
   RegisterCoreComponents();
-  Platform::ComponentRegistry::Register<Platform::Text>("Text");
-  Platform::ComponentRegistry::Register<Platform::CanvasGroup>("CanvasGroup");
   auto* scene = Platform::GameObject::Create("Game");
   scene->SetActive(false);
   auto* root = Platform::GameObject::Create("Tips", scene);
@@ -70,7 +65,7 @@ void BM_ShowPooledTip(benchmark::State& state) {
     GameManager::ShowGameTip("Short video not ready!");
   }
   state.counters["pool"] = static_cast<double>(gm->mGameTipItems.size());
-  Platform::Application::Reset();
+  TestSupport::StopEngine();
 }
 BENCHMARK(BM_ShowPooledTip);
 

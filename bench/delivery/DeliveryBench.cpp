@@ -10,32 +10,23 @@
 #include <filesystem>
 #include <fstream>
 
-#include "ads_analytics/AdjustEventManager.h"
-#include "ads_analytics/MaxManager.h"
-#include "core/save/SaveManager.h"
+#include "ads_analytics/AdsAnalyticsRegistration.h"
+#include "core/save/SaveRegistration.h"
 #include "delivery/DeliveryLinks.h"
 #include "delivery/DownloadManager.h"
 #include "delivery/GameLaunch.h"
-#include "delivery/Registration.h"
-#include "launcher/ABTools.h"
-#include "launcher/Rez2ConfigTool.h"
-#include "launcher/Rez2EventCenter.h"
-#include "launcher/Rez2LoadAB2Config.h"
-#include "launcher/Rez2LoadAB2File.h"
-#include "launcher/ads/Rez2MaxManager.h"
-#include "platform/ads/SimulatedAdNetwork.h"
+#include "delivery/DeliveryRegistration.h"
 #include "platform/analytics/LocalAnalytics.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/Time.h"
 #include "platform/resources/AssetBundle.h"
-#include "platform/resources/Resources.h"
 #include "platform/system/AppInfo.h"
 #include "platform/system/Log.h"
 #include "platform/system/PlayerPrefs.h"
 #include "platform/system/Settings.h"
-#include "platform/templates/ComponentRegistry.h"
-#include "tables/ConfigManager.h"
+#include "support/GameHarness.h"
+#include "tables/TablesRegistration.h"
 
 namespace {
 namespace fs = std::filesystem;
@@ -75,30 +66,17 @@ void PackOnce() {
   Platform::AppInfo::SetStreamingAssetsPath(kRoot / "ro");
   Platform::Log::SetConsoleEnabled(false);
   Platform::PlayerPrefs::OpenInMemory();
-  using Platform::ComponentRegistry;
-  ComponentRegistry::Register<BINGO::ConfigManager>("ConfigManager");
-  ComponentRegistry::Register<BINGO::SaveManager>("SaveManager");
-  ComponentRegistry::Register<BINGO::MaxManager>("MaxManager");
-  ComponentRegistry::Register<BINGO::AdjustEventManager>("AdjustEventManager");
-  BINGO::RegisterDelivery();
 }
 
 void NewProcess(const fs::path& data) {
-  Platform::Application::Reset();
-  Platform::Application::SetHeadless(true);
-  Rez2::Rez2MaxManager::Instance().Reset();
-  BINGO::MaxManager::ResetStatics();
-  Platform::SimulatedAdNetwork::Reset();
-  Rez2::Rez2ConfigTool::Reset();
-  Rez2::Rez2LoadAB2File::Reset();
-  Rez2::Rez2EventCenter::Clear();
-  Rez2::ABTools::dllDic().clear();
-  Rez2::Rez2LoadAB2Config::Mode = Rez2::Rez2WebMode::AWS;
   Platform::AssetBundle::UnloadAllAssetBundles();
-  Platform::Resources::Reset();
+  TestSupport::StartEngine();
+  BINGO::RegisterTablesComponents();
+  BINGO::RegisterSaveComponents();
+  BINGO::RegisterAdsAnalyticsComponents();
+  BINGO::RegisterDeliveryComponents();
   Platform::AppInfo::SetPersistentDataPath(data);
   Platform::LocalAnalytics::SetOutputFile(data / "events.jsonl");
-  BINGO::DeliveryLinks::Clear();
   BINGO::DeliveryLinks::LoadingPanelExists = [] { return true; };
 }
 

@@ -45,15 +45,14 @@ void AdjustEventManager::Start() {
 
 Platform::Routine AdjustEventManager::RegisterListenersLater() {
   co_await Platform::Wait::Seconds(ListenDelaySeconds);
-  Platform::Ptr<AdjustEventManager> self(this);
-  EventManager::AddEventListener("SendRewardiPhone", EventManager::Action1([self](std::any value) {
+  EventManager::AddEventListener("SendRewardiPhone", EventManager::Action1([this](std::any value) {
     RewardType type{};
-    if (AdjustEventManager* manager = self.Get(); manager && TakeEnum(value, type)) manager->SendRewardiPhone(type);
-  }));
-  EventManager::AddEventListener("AddGuideShownChangedEvent", EventManager::Action1([self](std::any value) {
+    if (TakeEnum(value, type)) SendRewardiPhone(type);
+  }), *this);
+  EventManager::AddEventListener("AddGuideShownChangedEvent", EventManager::Action1([this](std::any value) {
     GuideStep step{};
-    if (AdjustEventManager* manager = self.Get(); manager && TakeEnum(value, step)) manager->SendGuideEvent(step);
-  }));
+    if (TakeEnum(value, step)) SendGuideEvent(step);
+  }), *this);
 }
 
 void AdjustEventManager::AdjustEvent(const std::string& token, const Parameters& list) {

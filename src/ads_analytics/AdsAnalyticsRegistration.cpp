@@ -8,9 +8,9 @@
 namespace BINGO {
 
 void RegisterAdsAnalyticsComponents() {
-  Platform::ComponentRegistry::Register<MaxManager>("MaxManager");
-  Platform::ComponentRegistry::Register<AdjustEventManager>("AdjustEventManager");
-  Platform::ComponentRegistry::Register<FirebaseTackingManager>("FirebaseTackingManager");
+  Platform::ComponentRegistry::Register<MaxManager>();
+  Platform::ComponentRegistry::Register<AdjustEventManager>();
+  Platform::ComponentRegistry::Register<FirebaseTackingManager>();
 }
 
 }  // namespace BINGO

@@ -11,6 +11,7 @@
 #include "ads_analytics/AdsData.h"
 #include "basics/SceneSingleton.h"
 #include "launcher/ads/Rez2MaxToken.h"
+#include "platform/engine/ResetHooks.h"
 
 namespace BINGO {
 
@@ -42,9 +43,6 @@ class MaxManager : public Module_Singleton::PersistentSingleton<MaxManager> {
   void Start() override;
   void OnDestroy() override;
 
-  // Forgets the process-wide requests, ids and test video (a fresh process in tests).
-  static void ResetStatics();
-
  private:
   static bool HandToTestVideo(const AdsData& data, AdsType type);
   void Subscribe();
@@ -56,6 +54,9 @@ class MaxManager : public Module_Singleton::PersistentSingleton<MaxManager> {
   static inline TestVideo testVideo_;
   std::vector<std::function<void()>> unsubscribe_;
   Platform::RoutineHandle retryTimer_[2];
+  // Forgets the process-wide requests, ids and test video (on Application::Reset()).
+  static void ResetStatics();
+  static inline const bool resetHooked_ = Platform::ResetHooks::Add(&ResetStatics);
 };
 
 }  // namespace BINGO

@@ -2,7 +2,7 @@
 
 #include <exception>
 
-#include "app/Registration.h"
+#include "app/AppRegistration.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Diagnostics.h"
 #include "platform/engine/Time.h"

@@ -10,6 +10,7 @@
 #include "audio/AudioClipName.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Ptr.h"
+#include "platform/engine/ResetHooks.h"
 
 namespace Platform {
 class AudioClip;
@@ -67,6 +68,12 @@ class AudioManager : public Platform::Behaviour {
   static inline bool isMute_ = false;
   static inline bool isMuteSound_ = false;
   static inline bool isMuteMusic_ = false;
+  // Back to the first values on Application::Reset().
+  static void ResetStatics() {
+    allPlayer_.clear();
+    isMute_ = isMuteSound_ = isMuteMusic_ = false;
+  }
+  static inline const bool resetHooked_ = Platform::ResetHooks::Add(&ResetStatics);
 };
 
 }  // namespace BINGO

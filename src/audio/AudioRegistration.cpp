@@ -8,8 +8,8 @@
 namespace BINGO {
 
 void RegisterAudioComponents() {
-  Platform::ComponentRegistry::Register<AudioManager>("AudioManager");
-  Platform::ComponentRegistry::Register<AudioSource>("AudioSource");
+  Platform::ComponentRegistry::Register<AudioManager>();
+  Platform::ComponentRegistry::Register<AudioSource>();
   AudioConfig::RegisterLoader();
 }
 

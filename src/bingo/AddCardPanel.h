@@ -6,6 +6,7 @@
 
 #include "platform/engine/Ptr.h"
 #include "screens/panels/Panel.h"
+#include "screens/panels/PanelName.h"
 
 namespace Platform {
 class Button;
@@ -30,7 +31,7 @@ class AddCardPanel : public Panel {
   void Awake() override;
   void OnEnable() override;
   void InitButton() override;
-  std::string_view TypeName() const override { return "AddCardPanel"; }
+  std::string_view TypeName() const override { return PanelName::AddCardPanel; }
   void Fields(Platform::FieldVisitor& v) override;
 };
 
@@ -42,7 +43,7 @@ class StopGamePanel : public Panel {
   Platform::Ptr<Platform::Button> mStayButton;
 
   void InitButton() override;
-  std::string_view TypeName() const override { return "StopGamePanel"; }
+  std::string_view TypeName() const override { return PanelName::StopGamePanel; }
   void Fields(Platform::FieldVisitor& v) override;
 };
 
@@ -57,7 +58,7 @@ class GameRulePanel : public Panel {
   void ShowBingoFX();
 
   void InitButton() override;
-  std::string_view TypeName() const override { return "GameRulePanel"; }
+  std::string_view TypeName() const override { return PanelName::GameRulePanel; }
   void Fields(Platform::FieldVisitor& v) override;
 };
 

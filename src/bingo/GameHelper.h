@@ -12,6 +12,7 @@
 #include "bingo/SettlementData.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Ptr.h"
+#include "platform/engine/ResetHooks.h"
 
 namespace BINGO {
 
@@ -91,8 +92,6 @@ class GameHelper : public Platform::Behaviour {
   static bool IsBeforeThreeGame();
 
   static int CashWheelShowTimes() { return cashWheelShowTimes; }
-  // Forgets the game-wide state and listeners (a fresh process in tests).
-  static void ResetStatics();
 
   bool IsStartSequenceRunning() const { return startRoutine_.IsRunning(); }
   bool IsGameOverSequenceRunning() const { return gameOverRoutine_.IsRunning(); }
@@ -128,6 +127,9 @@ class GameHelper : public Platform::Behaviour {
   Platform::RoutineHandle pauseRoutine_;
 
   static inline Platform::Ptr<GameHelper> instance_;
+  // Forgets the game-wide state and listeners (on Application::Reset()).
+  static void ResetStatics();
+  static inline const bool resetHooked_ = Platform::ResetHooks::Add(&ResetStatics);
 };
 
 }  // namespace BINGO

@@ -64,10 +64,7 @@ void GamePanel::Awake() {
 }
 
 void GamePanel::InitPanelEvent() {
-  Platform::Ptr<GamePanel> self = this;
-  EventManager::AddEventListener("IsCashoutEventListener", EventManager::Action0([self] {
-                                   if (self.IsAlive()) self->OnCashoutUnlocked();
-                                 }));
+  EventManager::AddEventListener("IsCashoutEventListener", EventManager::Action0([this] { OnCashoutUnlocked(); }), *this);
 }
 
 void GamePanel::InitButton() {

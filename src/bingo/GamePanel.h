@@ -8,6 +8,7 @@
 #include "platform/engine/Ptr.h"
 #include "basics/RewardType.h"
 #include "screens/panels/Panel.h"
+#include "screens/panels/PanelName.h"
 
 namespace Platform {
 class Animator;
@@ -49,7 +50,7 @@ class GamePanel : public Panel {
   void InitButton() override;
   // Back during a round opens the leave pop-up, as the menu bar's leave button does.
   bool OnBack() override;
-  std::string_view TypeName() const override { return "GamePanel"; }
+  std::string_view TypeName() const override { return PanelName::GamePanel; }
   void Fields(Platform::FieldVisitor& v) override;
 
  private:

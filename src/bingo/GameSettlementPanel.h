@@ -8,6 +8,7 @@
 #include "platform/engine/Ptr.h"
 #include "basics/RewardType.h"
 #include "screens/panels/Panel.h"
+#include "screens/panels/PanelName.h"
 
 namespace Platform {
 class Button;
@@ -50,7 +51,7 @@ class GameSettlementPanel : public Panel {
 
   void OnEnable() override;
   void InitButton() override;
-  std::string_view TypeName() const override { return "GameSettlementPanel"; }
+  std::string_view TypeName() const override { return PanelName::GameSettlementPanel; }
   void Fields(Platform::FieldVisitor& v) override;
 
  private:

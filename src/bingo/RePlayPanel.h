@@ -7,6 +7,7 @@
 
 #include "platform/engine/Ptr.h"
 #include "screens/panels/Panel.h"
+#include "screens/panels/PanelName.h"
 
 namespace Platform {
 class Animator;
@@ -36,7 +37,7 @@ class RePlayPanel : public Panel {
 
   void OnEnable() override;
   void InitButton() override;
-  std::string_view TypeName() const override { return "RePlayPanel"; }
+  std::string_view TypeName() const override { return PanelName::RePlayPanel; }
   void Fields(Platform::FieldVisitor& v) override;
 
  private:

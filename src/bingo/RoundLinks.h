@@ -11,6 +11,7 @@
 #include "basics/GuideStep.h"
 #include "platform/engine/GameObject.h"
 #include "basics/RewardType.h"
+#include "platform/engine/ResetHooks.h"
 
 namespace BINGO {
 
@@ -45,8 +46,11 @@ struct RoundLinks {
   static inline std::function<void()> ResetNewCardTime;
   static inline std::function<void()> ShowPlayButtonAni;
 
-  // Empties every entry (a fresh process in tests).
+
+ private:
+  // Empties every entry (on Application::Reset()).
   static void Clear();
+  static inline const bool resetHooked_ = Platform::ResetHooks::Add(&Clear);
 };
 
 }  // namespace BINGO

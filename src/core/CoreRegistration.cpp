@@ -6,16 +6,16 @@
 #include "core/GameManager.h"
 #include "core/GameTipItem.h"
 #include "platform/templates/ComponentRegistry.h"
-#include "screens/panels/ScreensRegistration.h"
+#include "screens/panels/PanelsRegistration.h"
 
 namespace BINGO {
 
 void RegisterCoreComponents() {
-  Platform::ComponentRegistry::Register<EventManager>("EventManager");
-  Platform::ComponentRegistry::Register<GameManager>("GameManager");
-  Platform::ComponentRegistry::Register<GameTipItem>("GameTipItem");
-  Platform::ComponentRegistry::Register<FlyItem>("FlyItem");
-  RegisterScreenComponents();
+  Platform::ComponentRegistry::Register<EventManager>();
+  Platform::ComponentRegistry::Register<GameManager>();
+  Platform::ComponentRegistry::Register<GameTipItem>();
+  Platform::ComponentRegistry::Register<FlyItem>();
+  RegisterPanelsComponents();
   RegisterAudioComponents();
 }
 

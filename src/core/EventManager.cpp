@@ -9,10 +9,19 @@ namespace BINGO {
 
 namespace {
 
+// A listener, and the object it goes with when it has one.
+template <class A>
+struct Listener {
+  A action;
+  Platform::Ptr<Platform::Object> owner;
+  bool owned = false;
+  bool Live() const { return !owned || owner.IsAlive(); }
+};
+
 // A chain is immutable once stored: adding or removing stores a new one, so a dispatch in
 // progress keeps calling the listeners it started with.
 template <class A>
-using Chain = std::shared_ptr<const std::vector<A>>;
+using Chain = std::shared_ptr<const std::vector<Listener<A>>>;
 
 template <class A>
 using ChainMap = std::map<std::string, Chain<A>, std::less<>>;
@@ -23,14 +32,33 @@ ChainMap<A>& Chains() {
   return map;
 }
 
+// The chain's listeners whose owner is still there.
 template <class A>
-void Add(const std::string& key, A callback) {
+std::vector<Listener<A>> LiveListeners(const Chain<A>& chain) {
+  std::vector<Listener<A>> out;
+  if (!chain) return out;
+  for (const auto& l : *chain)
+    if (l.Live()) out.push_back(l);
+  return out;
+}
+
+template <class A>
+void Add(const std::string& key, Listener<A> listener) {
   auto& map = Chains<A>();
   auto it = map.find(key);
-  auto next = std::make_shared<std::vector<A>>();
-  if (it != map.end() && it->second) *next = *it->second;
-  next->push_back(std::move(callback));
+  auto next = std::make_shared<std::vector<Listener<A>>>(LiveListeners(it == map.end() ? nullptr : it->second));
+  next->push_back(std::move(listener));
   map[key] = std::move(next);
+}
+
+template <class A>
+void Add(const std::string& key, A callback) {
+  Add(key, Listener<A>{std::move(callback), nullptr, false});
+}
+
+template <class A>
+void Add(const std::string& key, A callback, const Platform::Object& owner) {
+  Add(key, Listener<A>{std::move(callback), const_cast<Platform::Object*>(&owner), true});
 }
 
 template <class A>
@@ -40,8 +68,8 @@ void Remove(std::string_view key, const A& callback) {
   if (it == map.end() || !it->second) return;
   const auto& chain = *it->second;
   for (size_t i = chain.size(); i-- > 0;) {
-    if (chain[i] == callback) {
-      auto next = std::make_shared<std::vector<A>>(chain);
+    if (chain[i].action == callback) {
+      auto next = std::make_shared<std::vector<Listener<A>>>(chain);
       next->erase(next->begin() + static_cast<std::ptrdiff_t>(i));
       it->second = std::move(next);
       return;
@@ -49,12 +77,32 @@ void Remove(std::string_view key, const A& callback) {
   }
 }
 
-template <class A>
-Chain<A> Find(std::string_view key) {
+// Calls each listener of the chain that can still run, then drops those whose owner went.
+template <class A, class... Args>
+void Dispatch(std::string_view key, const Args&... args) {
   auto& map = Chains<A>();
   auto it = map.find(key);
-  if (it == map.end()) return nullptr;
-  return it->second;
+  if (it == map.end() || !it->second) return;
+  const Chain<A> chain = it->second;
+  bool gone = false;
+  for (const auto& listener : *chain) {
+    if (!listener.Live()) {
+      gone = true;
+      continue;
+    }
+    listener.action(args...);
+  }
+  if (!gone) return;
+  it = map.find(key);  // a listener may have changed the map
+  if (it != map.end() && it->second == chain)
+    it->second = std::make_shared<std::vector<Listener<A>>>(LiveListeners(chain));
+}
+
+template <class A>
+int CountLive(std::string_view key) {
+  auto& map = Chains<A>();
+  auto it = map.find(key);
+  return it == map.end() ? 0 : static_cast<int>(LiveListeners(it->second).size());
 }
 
 }  // namespace
@@ -64,29 +112,27 @@ void EventManager::AddEventListener(const std::string& k, Action1 c) { Add(k, st
 void EventManager::AddEventListener(const std::string& k, Action2 c) { Add(k, std::move(c)); }
 void EventManager::AddEventListener(const std::string& k, Action3 c) { Add(k, std::move(c)); }
 
+void EventManager::AddEventListener(const std::string& k, Action0 c, const Platform::Object& o) { Add(k, std::move(c), o); }
+void EventManager::AddEventListener(const std::string& k, Action1 c, const Platform::Object& o) { Add(k, std::move(c), o); }
+void EventManager::AddEventListener(const std::string& k, Action2 c, const Platform::Object& o) { Add(k, std::move(c), o); }
+void EventManager::AddEventListener(const std::string& k, Action3 c, const Platform::Object& o) { Add(k, std::move(c), o); }
+
 void EventManager::RemoveEventListener(std::string_view k, const Action0& c) { Remove(k, c); }
 void EventManager::RemoveEventListener(std::string_view k, const Action1& c) { Remove(k, c); }
 void EventManager::RemoveEventListener(std::string_view k, const Action2& c) { Remove(k, c); }
 void EventManager::RemoveEventListener(std::string_view k, const Action3& c) { Remove(k, c); }
 
-void EventManager::DispatchEvent(std::string_view key) {
-  if (auto chain = Find<Action0>(key))
-    for (const auto& listener : *chain) listener();
-}
-
-void EventManager::DispatchEvent(std::string_view key, std::any obj1) {
-  if (auto chain = Find<Action1>(key))
-    for (const auto& listener : *chain) listener(obj1);
-}
-
+void EventManager::DispatchEvent(std::string_view key) { Dispatch<Action0>(key); }
+void EventManager::DispatchEvent(std::string_view key, std::any obj1) { Dispatch<Action1>(key, obj1); }
 void EventManager::DispatchEvent(std::string_view key, std::any obj1, std::any obj2) {
-  if (auto chain = Find<Action2>(key))
-    for (const auto& listener : *chain) listener(obj1, obj2);
+  Dispatch<Action2>(key, obj1, obj2);
+}
+void EventManager::DispatchEvent(std::string_view key, std::any obj1, std::any obj2, std::any obj3) {
+  Dispatch<Action3>(key, obj1, obj2, obj3);
 }
 
-void EventManager::DispatchEvent(std::string_view key, std::any obj1, std::any obj2, std::any obj3) {
-  if (auto chain = Find<Action3>(key))
-    for (const auto& listener : *chain) listener(obj1, obj2, obj3);
+int EventManager::ListenerCount(std::string_view key) {
+  return CountLive<Action0>(key) + CountLive<Action1>(key) + CountLive<Action2>(key) + CountLive<Action3>(key);
 }
 
 std::map<std::string, EventManager::RoutineListenerList, std::less<>>& EventManager::Routines() {
@@ -123,6 +169,14 @@ Platform::Routine EventManager::RunRoutines(RoutineListenerList list) {
     }
     co_await Platform::Wait::Frame();
   }
+}
+
+void EventManager::ResetStatics() {
+  Chains<Action0>().clear();
+  Chains<Action1>().clear();
+  Chains<Action2>().clear();
+  Chains<Action3>().clear();
+  Routines().clear();
 }
 
 void EventManager::Awake() {

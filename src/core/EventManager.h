@@ -1,7 +1,8 @@
 // The game's string-keyed publish/subscribe bus. Listeners of events with no, one, two and
 // three arguments live in separate name spaces; arguments travel as std::any and the
 // listener takes out the type agreed for the event. All state is static and exists before
-// any scene object; the bus's scene object is needed only to run routine listeners.
+// any scene object (Application::Reset() empties it); the bus's scene object is needed only
+// to run routine listeners. A listener added with an owner goes with that object.
 #pragma once
 
 #include <any>
@@ -14,6 +15,7 @@
 #include "basics/Action.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Ptr.h"
+#include "platform/engine/ResetHooks.h"
 #include "platform/engine/Routine.h"
 
 namespace BINGO {
@@ -32,11 +34,21 @@ class EventManager : public Platform::Behaviour {
   static void AddEventListener(const std::string& eventKey, Action2 callback);
   static void AddEventListener(const std::string& eventKey, Action3 callback);
 
+  // Adds a listener that goes with `owner`: from the moment the owner is destroyed it no
+  // longer runs, and the chain drops it at its next dispatch or change.
+  static void AddEventListener(const std::string& eventKey, Action0 callback, const Platform::Object& owner);
+  static void AddEventListener(const std::string& eventKey, Action1 callback, const Platform::Object& owner);
+  static void AddEventListener(const std::string& eventKey, Action2 callback, const Platform::Object& owner);
+  static void AddEventListener(const std::string& eventKey, Action3 callback, const Platform::Object& owner);
+
   // Removes the last occurrence of the callback; an emptied chain keeps its name.
   static void RemoveEventListener(std::string_view eventKey, const Action0& callback);
   static void RemoveEventListener(std::string_view eventKey, const Action1& callback);
   static void RemoveEventListener(std::string_view eventKey, const Action2& callback);
   static void RemoveEventListener(std::string_view eventKey, const Action3& callback);
+
+  // Listeners of the name, of every arity, that can still run.
+  static int ListenerCount(std::string_view eventKey);
 
   // Calls the chain synchronously, in the order the listeners were added; a listener added
   // or removed meanwhile counts from the next dispatch. An unknown name does nothing.
@@ -67,6 +79,9 @@ class EventManager : public Platform::Behaviour {
   static Platform::Routine RunRoutines(RoutineListenerList list);
 
   static inline Platform::Ptr<EventManager> instance_;
+  // Forgets every listener (on Application::Reset()).
+  static void ResetStatics();
+  static inline const bool resetHooked_ = Platform::ResetHooks::Add(&ResetStatics);
 };
 
 }  // namespace BINGO

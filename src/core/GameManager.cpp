@@ -29,7 +29,7 @@ void GameManager::Awake() {
   instance_ = this;
   // The audio manager keeps itself alive across scenes; a second one removes itself.
   if (!AudioManager::Instance()) Platform::Instantiate("AudioManager");
-  EventManager::AddEventListener("ShowGameTip", EventManager::Action0([] { ShowGameTip(std::string(kVideoNotReadyTip)); }));
+  EventManager::AddEventListener("ShowGameTip", EventManager::Action0([] { ShowGameTip(std::string(kVideoNotReadyTip)); }), *this);
   Platform::Application::targetFrameRate = 120;
 }
 

@@ -11,6 +11,7 @@
 #include "basics/Diagnostics.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Ptr.h"
+#include "platform/engine/ResetHooks.h"
 
 namespace Platform {
 class Canvas;
@@ -66,6 +67,9 @@ class GameManager : public Platform::Behaviour {
  private:
   static inline Platform::Ptr<GameManager> instance_;
   static inline std::function<void()> closeGameSender_;
+  // Back to the first values on Application::Reset().
+  static void ResetStatics() { closeGameSender_ = nullptr; }
+  static inline const bool resetHooked_ = Platform::ResetHooks::Add(&ResetStatics);
 };
 
 }  // namespace BINGO

@@ -5,15 +5,28 @@
 #include "launcher/Rez2AESTool.h"
 #include "launcher/Rez2Error.h"
 #include "launcher/Rez2LoadAB2Tool.h"
+#include "platform/engine/ResetHooks.h"
 #include "platform/system/Log.h"
 #include "platform/templates/LayoutTemplate.h"
 #include "screens/panels/PanelManager.h"
 
 namespace BINGO {
 
+namespace {
+
+// Parsed once per asset (the key keeps the asset alive, so its address is not reused).
+using ParsedTemplates = std::map<std::shared_ptr<const Rez2::Rez2Asset>, std::shared_ptr<const Platform::LayoutTemplate>>;
+ParsedTemplates& Parsed() {
+  static ParsedTemplates parsed;
+  return parsed;
+}
+void ForgetParsed() { Parsed().clear(); }
+const bool resetHooked = Platform::ResetHooks::Add(&ForgetParsed);
+
+}  // namespace
+
 std::shared_ptr<const Platform::LayoutTemplate> ABTools::GetTemplate(const std::string& pfName, const std::string& abName) {
-  // Parsed once per asset (the key keeps the asset alive, so its address is not reused).
-  static std::map<std::shared_ptr<const Rez2::Rez2Asset>, std::shared_ptr<const Platform::LayoutTemplate>> parsed;
+  auto& parsed = Parsed();
   const auto asset = Rez2::Rez2LoadAB2Tool::GetTemplatesFile(pfName, Rez2::Rez2AESTool::GetHXFileName(abName));
   auto& layout = parsed[asset];
   if (!layout) {

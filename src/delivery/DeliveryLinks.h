@@ -8,6 +8,7 @@
 
 #include "basics/GuideStep.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/ResetHooks.h"
 
 namespace BINGO {
 
@@ -26,6 +27,8 @@ struct DeliveryLinks {
   static inline std::function<Panel*(const std::function<Panel*()>&)> ShowScreenAboveMenu;
   static inline std::function<void(bool)> ChangeTopPos;
 
+ private:
+  // Empties every entry (on Application::Reset()).
   static void Clear() {
     ShowGameTip = {};
     LoadingPanelExists = {};
@@ -35,6 +38,7 @@ struct DeliveryLinks {
     ShowScreenAboveMenu = {};
     ChangeTopPos = {};
   }
+  static inline const bool resetHooked_ = Platform::ResetHooks::Add(&Clear);
 };
 
 }  // namespace BINGO

@@ -26,10 +26,7 @@ void DownloadPartial_Prize::OnDownloadFunc() {
 
 void DownloadPartial_Cash::Awake() {
   DownloadPartial::Awake();
-  Platform::Ptr<DownloadPartial_Cash> self(this);
-  EventManager::AddEventListener("CashDrawDownloadUpdateUIState", EventManager::Action0([self] {
-                                   if (self) self->UpdateActive();
-                                 }));
+  EventManager::AddEventListener("CashDrawDownloadUpdateUIState", EventManager::Action0([this] { UpdateActive(); }), *this);
 }
 bool DownloadPartial_Cash::GetDownloadState() { return SaveManager::IsCashoutDownload(); }
 void DownloadPartial_Cash::ShowPanel() { ABTools::ShowPanle("CashWithDraw", abNames); }

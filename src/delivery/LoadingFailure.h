@@ -6,6 +6,8 @@
 #include <functional>
 #include <string>
 
+#include "platform/engine/ResetHooks.h"
+
 namespace BINGO {
 
 class LoadingFailure {
@@ -23,6 +25,7 @@ class LoadingFailure {
   static inline bool failed_ = false;
   static inline std::string cause_;
   static inline std::function<void()> retry_;
+  static inline const bool resetHooked_ = Platform::ResetHooks::Add(&LoadingFailure::Reset);
 };
 
 }  // namespace BINGO

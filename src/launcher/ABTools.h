@@ -5,6 +5,8 @@
 #include <memory>
 #include <string>
 
+#include "platform/engine/ResetHooks.h"
+
 namespace Platform {
 class CodeModule;
 }
@@ -31,6 +33,11 @@ class ABTools {
                              unsigned bindingFlags);
   // Entry point of a class found by name among every loaded module; null when none has it.
   static void* GetMethodInfo(const std::string& methodInfo, const std::string& className, unsigned bindingFlags);
+
+ private:
+  // Forgets the loaded modules' entries (on Application::Reset()).
+  static void ResetStatics() { dllDic().clear(); }
+  static inline const bool resetHooked_ = Platform::ResetHooks::Add(&ResetStatics);
 };
 
 }  // namespace Rez2

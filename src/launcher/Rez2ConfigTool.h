@@ -8,6 +8,7 @@
 
 #include "launcher/Rez2Config.h"
 #include "launcher/Rez2ConfigTables.h"
+#include "platform/engine/ResetHooks.h"
 
 namespace Rez2 {
 
@@ -41,8 +42,9 @@ class Rez2ConfigTool {
   static Rez2Config& WebConfigJson();
   static Rez2SDKTokenDicer& SDKTokenDicer();
 
-  // Forgets every held table and configuration (a new run in tests).
+  // Forgets every held table and configuration (on Application::Reset()).
   static void Reset();
+  static inline const bool resetHooked_ = Platform::ResetHooks::Add(&Reset);
 };
 
 }  // namespace Rez2

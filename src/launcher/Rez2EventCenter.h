@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "launcher/Rez2Error.h"
+#include "platform/engine/ResetHooks.h"
 
 namespace Rez2 {
 
@@ -154,7 +155,7 @@ class Rez2EventCenter {
 
   // Whether the name has listeners (for diagnostics and tests).
   static bool HasListeners(const std::string& eventType);
-  // Forgets every listener (tests).
+  // Forgets every listener (on Application::Reset()).
   static void Clear();
 
  private:
@@ -163,6 +164,7 @@ class Rez2EventCenter {
   static detail::Chain<Args...>* ChainOf(const std::string& eventType) {
     return static_cast<detail::Chain<Args...>*>(Table().at(eventType).get());
   }
+  static inline const bool resetHooked_ = Platform::ResetHooks::Add(&Clear);
 };
 
 }  // namespace Rez2

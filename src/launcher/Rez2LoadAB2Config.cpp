@@ -14,6 +14,12 @@ Rez2WebMode Rez2LoadAB2Config::Mode = Rez2WebMode::AWS;
 Rez2FileMode Rez2LoadAB2Config::FileMode = Rez2FileMode::HX;
 std::string Rez2LoadAB2Config::platform_;
 
+void Rez2LoadAB2Config::ResetStatics() {
+  Mode = Rez2WebMode::AWS;
+  FileMode = Rez2FileMode::HX;
+  platform_.clear();
+}
+
 std::string Rez2LoadAB2Config::PlatformName() {
   return platform_.empty() ? Rez2Environment::PlatformName() : platform_;
 }

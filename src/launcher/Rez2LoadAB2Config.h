@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "platform/engine/ResetHooks.h"
+
 namespace Rez2 {
 
 enum class Rez2WebMode { Local = 0, AWS = 1, Offline2B = 2 };
@@ -40,6 +42,9 @@ class Rez2LoadAB2Config {
 
  private:
   static std::string platform_;
+  // The AWS source, hashed names and the machine's platform again (on Application::Reset()).
+  static void ResetStatics();
+  static inline const bool resetHooked_ = Platform::ResetHooks::Add(&ResetStatics);
 };
 
 }  // namespace Rez2

@@ -12,6 +12,7 @@
 #include "launcher/Rez2AESTool.h"
 #include "launcher/Rez2AssetBundle.h"
 #include "launcher/Rez2Manifest.h"
+#include "platform/engine/ResetHooks.h"
 #include "platform/engine/Routine.h"
 
 namespace Rez2 {
@@ -37,8 +38,9 @@ class Rez2LoadAB2File {
   // The loaded bundle (deciphered in memory), or null; failures are remembered.
   static std::shared_ptr<Rez2AssetBundle> LoadLocalAB2File(const std::string& name);
 
-  // Forgets the state of this run (a new run in tests).
+  // Forgets the state of this run (on Application::Reset()).
   static void Reset();
+  static inline const bool resetHooked_ = Platform::ResetHooks::Add(&Reset);
 };
 
 }  // namespace Rez2

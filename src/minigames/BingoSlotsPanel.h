@@ -9,7 +9,9 @@
 
 #include "platform/engine/Ptr.h"
 #include "basics/RewardType.h"
+#include "platform/engine/ResetHooks.h"
 #include "screens/panels/Panel.h"
+#include "screens/panels/PanelName.h"
 
 namespace Platform {
 class Animator;
@@ -47,13 +49,16 @@ class BingoSlotsPanel : public Panel {
   bool isFirstWin = false;
 
   void OnEnable() override;
-  std::string_view TypeName() const override { return "BingoSlotsPanel"; }
+  std::string_view TypeName() const override { return PanelName::BingoSlotsPanel; }
   void Fields(Platform::FieldVisitor& v) override;
 
  private:
   Platform::Routine Play();
   void Trigger(std::string_view name);
   void SetSparkles(bool on);
+  // Back to the first values on Application::Reset().
+  static void ResetStatics() { bingoCount = 0; }
+  static inline const bool resetHooked_ = Platform::ResetHooks::Add(&ResetStatics);
 };
 
 }  // namespace BINGO

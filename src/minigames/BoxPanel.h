@@ -10,7 +10,9 @@
 
 #include "platform/engine/Ptr.h"
 #include "basics/RewardType.h"
+#include "platform/engine/ResetHooks.h"
 #include "screens/panels/Panel.h"
+#include "screens/panels/PanelName.h"
 
 namespace Platform {
 class Button;
@@ -36,7 +38,6 @@ class BoxPanel : public Panel {
 
   static void InitPanel(RewardType type, float count, std::string adPlacement);
   static void AddLoadCompletedEvent(std::function<void(bool)> listener);
-  static void ResetStatics();
 
   bool IsClaim() const { return isClaim; }
 
@@ -44,7 +45,7 @@ class BoxPanel : public Panel {
   void OnEnable() override;
   void OnDisable() override;
   void InitButton() override;
-  std::string_view TypeName() const override { return "BoxPanel"; }
+  std::string_view TypeName() const override { return PanelName::BoxPanel; }
   void Fields(Platform::FieldVisitor& v) override;
 
   // Called by the box animation.
@@ -58,6 +59,9 @@ class BoxPanel : public Panel {
   void OnNoThanks();
   bool isClaim = false;
   static inline std::vector<std::function<void(bool)>> OnLoadCompleted;
+  // Back to the first values on Application::Reset().
+  static void ResetStatics();
+  static inline const bool resetHooked_ = Platform::ResetHooks::Add(&ResetStatics);
 };
 
 }  // namespace BINGO

@@ -6,7 +6,9 @@
 #include <string_view>
 
 #include "platform/engine/Ptr.h"
+#include "platform/engine/ResetHooks.h"
 #include "screens/panels/Panel.h"
+#include "screens/panels/PanelName.h"
 
 namespace Platform {
 class Button;
@@ -41,12 +43,15 @@ class FreeRewardPanel : public Panel {
 
   void OnEnable() override;
   void InitButton() override;
-  std::string_view TypeName() const override { return "FreeRewardPanel"; }
+  std::string_view TypeName() const override { return PanelName::FreeRewardPanel; }
   void Fields(Platform::FieldVisitor& v) override;
 
  private:
   void OnClaim();
   static inline bool IsCash = false;
+  // Back to the first values on Application::Reset().
+  static void ResetStatics() { IsCash = false; }
+  static inline const bool resetHooked_ = Platform::ResetHooks::Add(&ResetStatics);
 };
 
 }  // namespace BINGO

@@ -9,7 +9,9 @@
 #include "minigames/HalfWheelGetPos.h"
 #include "platform/engine/Ptr.h"
 #include "basics/RewardType.h"
+#include "platform/engine/ResetHooks.h"
 #include "screens/panels/Panel.h"
+#include "screens/panels/PanelName.h"
 
 namespace Platform {
 class Button;
@@ -58,7 +60,7 @@ class HalfWheelPanel : public Panel {
   void OnEnable() override;
   void InitPanelEvent() override;
   void InitButton() override;
-  std::string_view TypeName() const override { return "HalfWheelPanel"; }
+  std::string_view TypeName() const override { return PanelName::HalfWheelPanel; }
   void Fields(Platform::FieldVisitor& v) override;
 
  private:
@@ -76,6 +78,13 @@ class HalfWheelPanel : public Panel {
   bool paid_ = false;
   bool closing_ = false;
   bool paying_ = false;
+  // Back to the first values on Application::Reset().
+  static void ResetStatics() {
+    rewardType = RewardType::Null;
+    rewardCount = 0;
+    getPos = HalfWheelGetPos::BingoSlots;
+  }
+  static inline const bool resetHooked_ = Platform::ResetHooks::Add(&ResetStatics);
 };
 
 }  // namespace BINGO

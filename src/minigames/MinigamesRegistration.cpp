@@ -4,6 +4,7 @@
 #include "minigames/BingoSlot.h"
 #include "minigames/BingoSlotsPanel.h"
 #include "minigames/BoxPanel.h"
+#include "minigames/FreeRewardPanel.h"
 #include "minigames/GameHalfWheelItem.h"
 #include "minigames/HalfWheel.h"
 #include "minigames/HalfWheelPanel.h"
@@ -16,16 +17,17 @@ namespace BINGO {
 void RegisterMinigamesComponents() {
   using Platform::ComponentRegistry;
   RegisterRewardsComponents();
-  ComponentRegistry::Register<BoxPanel>("BoxPanel");
-  ComponentRegistry::Register<BingoSlot>("BingoSlot");
-  ComponentRegistry::Register<BingoSlotsPanel>("BingoSlotsPanel");
-  ComponentRegistry::Register<HalfWheel>("HalfWheel");
-  ComponentRegistry::Register<HalfWheelItem>("HalfWheelItem");
-  ComponentRegistry::Register<GameHalfWheelItem>("GameHalfWheelItem");
-  ComponentRegistry::Register<HalfWheelPanel>("HalfWheelPanel");
+  ComponentRegistry::Register<BoxPanel>();
+  ComponentRegistry::Register<BingoSlot>();
+  ComponentRegistry::Register<BingoSlotsPanel>();
+  ComponentRegistry::Register<HalfWheel>();
+  ComponentRegistry::Register<HalfWheelItem>();
+  ComponentRegistry::Register<GameHalfWheelItem>();
+  ComponentRegistry::Register<HalfWheelPanel>();
+  ComponentRegistry::Register<FreeRewardPanel>();
 }
 
-void ConnectRoundLinks() {
+void ConnectMinigamesLinks() {
   RoundLinks::InitAddBallWheel = [](RewardType type, int count) {
     HalfWheelPanel::InitPanel(type, count, HalfWheelGetPos::AddBall);
   };

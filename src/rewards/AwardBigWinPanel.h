@@ -8,7 +8,9 @@
 #include "platform/engine/Math.h"
 #include "platform/engine/Ptr.h"
 #include "basics/RewardType.h"
+#include "platform/engine/ResetHooks.h"
 #include "screens/panels/Panel.h"
+#include "screens/panels/PanelName.h"
 
 namespace Platform {
 class Animator;
@@ -52,7 +54,7 @@ class AwardBigWinPanel : public Panel {
   void Awake() override;
   void OnEnable() override;
   void InitButton() override;
-  std::string_view TypeName() const override { return "AwardBigWinPanel"; }
+  std::string_view TypeName() const override { return PanelName::AwardBigWinPanel; }
   void Fields(Platform::FieldVisitor& v) override;
 
  private:
@@ -61,6 +63,13 @@ class AwardBigWinPanel : public Panel {
   void OnClaim();
   Platform::Vector2 awardSize_;
   bool claimed_ = false;
+  // Back to the first values on Application::Reset().
+  static void ResetStatics() {
+    rewardType = RewardType::Null;
+    rewardCount = 0;
+    isShowBoxGuide = false;
+  }
+  static inline const bool resetHooked_ = Platform::ResetHooks::Add(&ResetStatics);
 };
 
 }  // namespace BINGO

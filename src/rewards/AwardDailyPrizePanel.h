@@ -7,6 +7,7 @@
 #include "platform/engine/Ptr.h"
 #include "basics/RewardType.h"
 #include "screens/panels/Panel.h"
+#include "screens/panels/PanelName.h"
 
 namespace Platform {
 class Button;
@@ -36,7 +37,7 @@ class AwardDailyPrizePanel : public Panel {
   void Awake() override;
   void OnEnable() override;
   void InitButton() override;
-  std::string_view TypeName() const override { return "AwardDailyPrizePanel"; }
+  std::string_view TypeName() const override { return PanelName::AwardDailyPrizePanel; }
   void Fields(Platform::FieldVisitor& v) override;
 
  private:

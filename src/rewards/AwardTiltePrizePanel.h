@@ -8,7 +8,9 @@
 #include "platform/engine/Math.h"
 #include "platform/engine/Ptr.h"
 #include "basics/RewardType.h"
+#include "platform/engine/ResetHooks.h"
 #include "screens/panels/Panel.h"
+#include "screens/panels/PanelName.h"
 
 namespace Platform {
 class Button;
@@ -51,7 +53,7 @@ class AwardTiltePrizePanel : public Panel {
   void Awake() override;
   void OnEnable() override;
   void InitButton() override;
-  std::string_view TypeName() const override { return "AwardTiltePrizePanel"; }
+  std::string_view TypeName() const override { return PanelName::AwardTiltePrizePanel; }
   void Fields(Platform::FieldVisitor& v) override;
 
   void ClaimReward();
@@ -63,6 +65,14 @@ class AwardTiltePrizePanel : public Panel {
   void OnClaimADButton();
   Platform::Vector2 awardSize_, prizeSize_;
   bool claimed_ = false;
+  // Back to the first values on Application::Reset().
+  static void ResetStatics() {
+    rewardType = RewardType::Null;
+    rewardCount = 0;
+    getPos = PrizeGetPos::Draw;
+    OnDrawAgain = nullptr;
+  }
+  static inline const bool resetHooked_ = Platform::ResetHooks::Add(&ResetStatics);
 };
 
 }  // namespace BINGO

@@ -9,7 +9,9 @@
 
 #include "platform/engine/Ptr.h"
 #include "basics/RewardType.h"
+#include "platform/engine/ResetHooks.h"
 #include "screens/panels/Panel.h"
+#include "screens/panels/PanelName.h"
 
 namespace Platform {
 class Button;
@@ -41,15 +43,13 @@ class RewardItemPanel : public Panel {
 
   static void InitPanel(RewardType type, float count, std::string adPlacement, bool hideNoThanks);
   static void AddLoadCompletedEvent(std::function<void(bool)> listener);
-  // Back to the start: no ad, the no-thanks button shown, no listener.
-  static void ResetStatics();
 
   bool IsClaimed() const { return isClaim; }
 
   void OnEnable() override;
   void OnDisable() override;
   void InitButton() override;
-  std::string_view TypeName() const override { return "RewardItemPanel"; }
+  std::string_view TypeName() const override { return PanelName::RewardItemPanel; }
   void Fields(Platform::FieldVisitor& v) override;
 
  private:
@@ -58,6 +58,9 @@ class RewardItemPanel : public Panel {
   void OnNoThanks();
   bool isClaim = false;
   static inline std::vector<std::function<void(bool)>> onLoadCompleted_;
+  // Back to the start on Application::Reset(): no ad, the no-thanks button shown, no listener.
+  static void ResetStatics();
+  static inline const bool resetHooked_ = Platform::ResetHooks::Add(&ResetStatics);
 };
 
 }  // namespace BINGO

@@ -13,6 +13,7 @@
 #include "platform/engine/Math.h"
 #include "platform/engine/Ptr.h"
 #include "basics/RewardType.h"
+#include "platform/engine/ResetHooks.h"
 
 namespace Platform {
 class GameObject;
@@ -85,9 +86,6 @@ class RewardManager : public Platform::Behaviour {
   // The first icon has landed: the counter it landed on rolls up.
   static void OnFirstArrival(RewardType type, double rewardCount);
 
-  // Forgets the registered counters (a fresh process in tests).
-  static void ResetStatics();
-
   void Awake() override;
   std::string_view TypeName() const override { return "RewardManager"; }
   void Fields(Platform::FieldVisitor& v) override;
@@ -100,6 +98,9 @@ class RewardManager : public Platform::Behaviour {
   static inline std::function<void(float)> rollCash_;
   static inline std::function<void(int)> rollScratchCard_;
   static inline Platform::Ptr<RewardManager> instance_;
+  // Forgets the registered counters and targets (on Application::Reset()).
+  static void ResetStatics();
+  static inline const bool resetHooked_ = Platform::ResetHooks::Add(&ResetStatics);
 };
 
 }  // namespace BINGO

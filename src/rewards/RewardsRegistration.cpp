@@ -14,15 +14,15 @@ namespace BINGO {
 
 void RegisterRewardsComponents() {
   using Platform::ComponentRegistry;
-  ComponentRegistry::Register<RewardManager>("RewardManager");
-  ComponentRegistry::Register<RewardBoard>("RewardBoard");
-  ComponentRegistry::Register<AwardBigWinPanel>("AwardBigWinPanel");
-  ComponentRegistry::Register<AwardDailyPrizePanel>("AwardDailyPrizePanel");
-  ComponentRegistry::Register<AwardTiltePrizePanel>("AwardTiltePrizePanel");
-  ComponentRegistry::Register<RewardItemPanel>("RewardItemPanel");
+  ComponentRegistry::Register<RewardManager>();
+  ComponentRegistry::Register<RewardBoard>();
+  ComponentRegistry::Register<AwardBigWinPanel>();
+  ComponentRegistry::Register<AwardDailyPrizePanel>();
+  ComponentRegistry::Register<AwardTiltePrizePanel>();
+  ComponentRegistry::Register<RewardItemPanel>();
 }
 
-void ConnectSaveLinks() {
+void ConnectRewardsLinks() {
   SaveLinks::SetDailyPrizeReward = [](int state) { PrizeDataHelper::SetDailyPrizeReward(state); };
   SaveLinks::SetCurBubble = [] { PrizeDataHelper::SetCurBubble(); };
   SaveLinks::SetRealJackpot = [] { PrizeDataHelper::SetRealJackpot(); };

@@ -3,6 +3,7 @@
 
 namespace BINGO {
 void RegisterRewardsComponents();
-// Gives the save store the prize rules it runs at a sign-in and at the day change.
-void ConnectSaveLinks();
-}
+// Fills the save store's links (SaveLinks) with the prize rules it runs at a sign-in and at
+// the day change.
+void ConnectRewardsLinks();
+}  // namespace BINGO

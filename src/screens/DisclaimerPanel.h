@@ -6,6 +6,7 @@
 
 #include "platform/engine/Ptr.h"
 #include "screens/panels/Panel.h"
+#include "screens/panels/PanelName.h"
 
 namespace Platform {
 class Button;
@@ -27,7 +28,7 @@ class DisclaimerPanel : public Panel {
   // Without a hide animation the game still opens (right after hiding).
   void HidePanel() override;
   void OnHideAniEnd() override;
-  std::string_view TypeName() const override { return "DisclaimerPanel"; }
+  std::string_view TypeName() const override { return PanelName::DisclaimerPanel; }
   void Fields(Platform::FieldVisitor& v) override;
 };
 
@@ -40,7 +41,7 @@ class TermsOfUsePanel : public Panel {
 
   void Awake() override;
   void InitButton() override;
-  std::string_view TypeName() const override { return "TermsOfUsePanel"; }
+  std::string_view TypeName() const override { return PanelName::TermsOfUsePanel; }
   void Fields(Platform::FieldVisitor& v) override;
 };
 

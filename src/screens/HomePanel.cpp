@@ -102,31 +102,26 @@ void HomePanel::OnDestroy() {
 }
 
 void HomePanel::InitPanelEvent() {
-  Ptr<HomePanel> self = this;
-  EventManager::AddEventListener("IsPrizeEventListener", EventManager::Action0([self] {
-    if (!self.IsAlive()) return;
-    ScreenMotion::PopIn(ObjectOf(self->m_LuckyRewardsButton));
-    if (auto* guide = GuideManager::Instance()) guide->SePuzzleTrans(ObjectOf(self->m_LuckyRewardsButton));
-    ShowGuide(GuideStep::Step_ShowPuzzleGuide, ObjectOf(self->m_LuckyRewardsButton));
-  }));
-  EventManager::AddEventListener("IsCashoutEventListener", EventManager::Action0([self] {
-    if (!self.IsAlive()) return;
-    ScreenMotion::PopIn(self->paypal.Get());
+  EventManager::AddEventListener("IsPrizeEventListener", EventManager::Action0([this] {
+    ScreenMotion::PopIn(ObjectOf(m_LuckyRewardsButton));
+    if (auto* guide = GuideManager::Instance()) guide->SePuzzleTrans(ObjectOf(m_LuckyRewardsButton));
+    ShowGuide(GuideStep::Step_ShowPuzzleGuide, ObjectOf(m_LuckyRewardsButton));
+  }), *this);
+  EventManager::AddEventListener("IsCashoutEventListener", EventManager::Action0([this] {
+    ScreenMotion::PopIn(paypal.Get());
     if (!PanelManager::IsPanelShowing("GamePanel")) {
-      if (auto* guide = GuideManager::Instance()) guide->SetMenuCashBar(self->paypal.Get(), true);
-      ShowGuide(GuideStep::Step_ClickCashBar, self->paypal.Get());
+      if (auto* guide = GuideManager::Instance()) guide->SetMenuCashBar(paypal.Get(), true);
+      ShowGuide(GuideStep::Step_ClickCashBar, paypal.Get());
     }
-  }));
-  EventManager::AddEventListener("IsSecondGameEndEventListener", EventManager::Action0([self] {
-    if (!self.IsAlive()) return;
-    ScreenMotion::PopIn(ObjectOf(self->m_ShopButton));
-    ScreenMotion::PopIn(ObjectOf(self->m_TaskButton));
-  }));
-  EventManager::AddEventListener("IsPrizeDownloadEventListener", EventManager::Action0([self] {
-    if (!self.IsAlive()) return;
-    ScreenMotion::SetActive(ObjectOf(self->m_GlassBallButton), true);
-    ScreenMotion::PopIn(ObjectOf(self->m_FreeRewardButton));
-  }));
+  }), *this);
+  EventManager::AddEventListener("IsSecondGameEndEventListener", EventManager::Action0([this] {
+    ScreenMotion::PopIn(ObjectOf(m_ShopButton));
+    ScreenMotion::PopIn(ObjectOf(m_TaskButton));
+  }), *this);
+  EventManager::AddEventListener("IsPrizeDownloadEventListener", EventManager::Action0([this] {
+    ScreenMotion::SetActive(ObjectOf(m_GlassBallButton), true);
+    ScreenMotion::PopIn(ObjectOf(m_FreeRewardButton));
+  }), *this);
 }
 
 void HomePanel::InitButton() {

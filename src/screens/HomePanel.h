@@ -12,6 +12,7 @@
 #include "platform/system/DateTime.h"
 #include "basics/RewardType.h"
 #include "screens/panels/Panel.h"
+#include "screens/panels/PanelName.h"
 #include "screens/panels/PanelTypes.h"
 
 namespace Platform {
@@ -88,7 +89,7 @@ class HomePanel : public Panel {
   void Update() override;
   void InitPanelEvent() override;
   void InitButton() override;
-  std::string_view TypeName() const override { return "HomePanel"; }
+  std::string_view TypeName() const override { return PanelName::HomePanel; }
   void Fields(Platform::FieldVisitor& v) override;
 
  private:

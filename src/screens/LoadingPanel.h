@@ -10,7 +10,9 @@
 
 #include "basics/Action.h"
 #include "platform/engine/Ptr.h"
+#include "platform/engine/ResetHooks.h"
 #include "screens/panels/Panel.h"
+#include "screens/panels/PanelName.h"
 
 namespace Platform {
 class Button;
@@ -54,10 +56,8 @@ class LoadingPanel : public Panel {
   void Start() override;
   void InitButton() override;
   void Update() override;
-  std::string_view TypeName() const override { return "LoadingPanel"; }
+  std::string_view TypeName() const override { return PanelName::LoadingPanel; }
   void Fields(Platform::FieldVisitor& v) override;
-
-  static void ResetStatics();
 
  private:
   Platform::Routine Finish();
@@ -68,6 +68,9 @@ class LoadingPanel : public Panel {
   bool showingFailure_ = false;
   static inline std::vector<Action<>> OnLoadCompleted;
   static inline Platform::Ptr<LoadingPanel> instance_;
+  // Back to the first values on Application::Reset().
+  static void ResetStatics();
+  static inline const bool resetHooked_ = Platform::ResetHooks::Add(&ResetStatics);
 };
 
 }  // namespace BINGO

@@ -9,6 +9,7 @@
 #include "platform/engine/Ptr.h"
 #include "basics/RewardType.h"
 #include "screens/panels/Panel.h"
+#include "screens/panels/PanelName.h"
 
 namespace Platform {
 class Button;
@@ -71,7 +72,7 @@ class MenuPanel : public Panel {
   void OnEnable() override;
   void OnDisable() override;
   void InitButton() override;
-  std::string_view TypeName() const override { return "MenuPanel"; }
+  std::string_view TypeName() const override { return PanelName::MenuPanel; }
   void Fields(Platform::FieldVisitor& v) override;
 
  private:

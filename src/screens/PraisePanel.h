@@ -7,6 +7,7 @@
 
 #include "platform/engine/Ptr.h"
 #include "screens/panels/Panel.h"
+#include "screens/panels/PanelName.h"
 
 namespace Platform {
 class Button;
@@ -36,7 +37,7 @@ class PraisePanel : public Panel {
   void Awake() override;
   void OnEnable() override;
   void InitButton() override;
-  std::string_view TypeName() const override { return "PraisePanel"; }
+  std::string_view TypeName() const override { return PanelName::PraisePanel; }
   void Fields(Platform::FieldVisitor& v) override;
 
  private:

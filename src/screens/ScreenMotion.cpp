@@ -7,11 +7,24 @@
 #include "platform/anim/Tween.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/RectTransform.h"
+#include "platform/engine/ResetHooks.h"
 #include "platform/ui/Text.h"
 
 namespace BINGO::ScreenMotion {
 
 using namespace Platform;
+
+namespace {
+
+// One running count per text.
+std::map<const Text*, TweenHandle>& RunningCounts() {
+  static std::map<const Text*, TweenHandle> running;
+  return running;
+}
+void ForgetRunningCounts() { RunningCounts().clear(); }
+const bool resetHooked = ResetHooks::Add(&ForgetRunningCounts);
+
+}  // namespace
 
 void PopIn(GameObject* object) {
   if (!object) return;
@@ -25,8 +38,8 @@ void PopIn(GameObject* object) {
 void CountText(Text* text, int from, int to, float seconds, std::function<std::string(int)> format,
                const Object* owner) {
   if (!text) return;
-  // One running count per text: a newer one takes over from where the text is.
-  static std::map<const Text*, TweenHandle> running;
+  // A newer count takes over from where the text is.
+  auto& running = RunningCounts();
   if (auto it = running.find(text); it != running.end()) it->second.Kill();
   auto value = std::make_shared<float>(static_cast<float>(from));
   Ptr<Text> target = text;
@@ -42,7 +55,7 @@ void CountText(Text* text, int from, int to, float seconds, std::function<std::s
                             static_cast<float>(to), seconds)
                       .SetEase(Ease::Linear)
                       .SetTarget(owner)
-                      .OnKill([text] { running.erase(text); });
+                      .OnKill([text] { RunningCounts().erase(text); });
 }
 
 int DigitsOf(const std::string& text) {

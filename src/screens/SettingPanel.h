@@ -4,6 +4,7 @@
 
 #include "platform/engine/Ptr.h"
 #include "screens/panels/Panel.h"
+#include "screens/panels/PanelName.h"
 
 namespace Platform {
 class Button;
@@ -28,7 +29,7 @@ class SettingPanel : public Panel {
   void InitButton() override;
   // The end of the show animation: the close button becomes usable.
   void OnShowAniEnd();
-  std::string_view TypeName() const override { return "SettingPanel"; }
+  std::string_view TypeName() const override { return PanelName::SettingPanel; }
   void Fields(Platform::FieldVisitor& v) override;
 
  private:

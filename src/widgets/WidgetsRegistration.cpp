@@ -7,10 +7,10 @@
 
 namespace V_Module {
 
-void RegisterWidgets() {
-  Platform::ComponentRegistry::Register<RollNum>("RollNum");
-  Platform::ComponentRegistry::Register<Progress>("Progress");
-  Platform::ComponentRegistry::Register<LongObjSlider>("LongObjSlider");
+void RegisterWidgetsComponents() {
+  Platform::ComponentRegistry::Register<RollNum>();
+  Platform::ComponentRegistry::Register<Progress>();
+  Platform::ComponentRegistry::Register<LongObjSlider>();
 }
 
 }  // namespace V_Module

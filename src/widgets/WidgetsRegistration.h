@@ -2,5 +2,5 @@
 #pragma once
 
 namespace V_Module {
-void RegisterWidgets();
+void RegisterWidgetsComponents();
 }

@@ -19,7 +19,7 @@
 #include "platform/system/Clock.h"
 #include "platform/system/Log.h"
 #include "platform/system/PlayerPrefs.h"
-#include "support/EngineFixture.h"
+#include "support/GameHarness.h"
 #include "support/TempFolder.h"
 
 // Every key of the game's and the launcher's event tables, and the SDK ids.
@@ -53,36 +53,25 @@ struct TrackedEvent {
   nlohmann::ordered_json params;
 };
 
-class AnalyticsTest : public EngineTest {
+class AnalyticsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    EngineTest::SetUp();
+    TestSupport::StartEngine();
     Platform::Log::SetConsoleEnabled(false);
     Platform::Log::AddSink([this](Platform::Log::Level, const std::string& text) { logLines.push_back(text); });
     Platform::PlayerPrefs::OpenInMemory();
     Platform::Clock::Set(Platform::DateTime(2024, 3, 7, 12, 0, 0));
-    ResetServices();
+    Platform::LocalAnalytics::Reset();
     Platform::LocalAnalytics::SetOutputFile(folder / "events.jsonl");
     UseTokens(AllTokenKeys(), {});
   }
   void TearDown() override {
-    Rez2::Rez2MaxManager::Instance().Reset();
-    EngineTest::TearDown();
-    ResetServices();
+    TestSupport::StopEngine();
+    Platform::LocalAnalytics::Reset();
     Platform::PlayerPrefs::Close();
     Platform::Clock::UseSystem();
     Platform::Log::ClearSinks();
     Platform::Log::SetConsoleEnabled(true);
-  }
-
-  static void ResetServices() {
-    Rez2::Rez2MaxManager::Instance().Reset();
-    BINGO::MaxManager::ResetStatics();
-    Platform::SimulatedAdNetwork::Reset();
-    Platform::LocalAttribution::Reset();
-    Platform::LocalAppAnalytics::Reset();
-    Platform::LocalAnalytics::Reset();
-    Rez2::Rez2ConfigTool::Reset();
   }
 
   // The token table: "tok_<key>" for every key of `keys` except those in `without`.

@@ -2,7 +2,7 @@
 
 #include "app/demo/DemoScreen.h"
 #include "app/Program.h"
-#include "app/Registration.h"
+#include "app/AppRegistration.h"
 #include "platform/anim/Animator.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
@@ -14,23 +14,18 @@
 #include "platform/ui/ParticleSystem.h"
 #include "platform/ui/ScratchSurface.h"
 #include "platform/ui/Text.h"
-#include "support/EngineFixture.h"
+#include "support/GameHarness.h"
 
 using namespace Platform;
 
-class DemoScreenTest : public EngineTest {
+class DemoScreenTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    EngineTest::SetUp();
+    TestSupport::StartEngine(BINGO_DATA_DIR);
     App::RegisterAll();
-    Resources::Reset();
-    Resources::SetFolder(BINGO_DATA_DIR);
     Font::SetDefault(Resources::Load<Font>("Fonts/DejaVuSans"));
   }
-  void TearDown() override {
-    Resources::Reset();
-    EngineTest::TearDown();
-  }
+  void TearDown() override { TestSupport::StopEngine(); }
 };
 
 TEST_F(DemoScreenTest, TheShippedDemoBuildsAndReactsToClicksAndScratches) {

@@ -11,22 +11,20 @@
 #include "platform/templates/ComponentRegistry.h"
 #include "platform/ui/Button.h"
 #include "screens/panels/PanelManager.h"
-#include "support/EngineFixture.h"
+#include "screens/panels/PanelsRegistration.h"
+#include "support/GameHarness.h"
 #include "support/TempFolder.h"
 
 using App::FlowCheck;
 using BINGO::PanelManager;
 using Platform::Application;
 
-class FlowCheckTest : public EngineTest {
+class FlowCheckTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    EngineTest::SetUp();
+    TestSupport::StartEngine(folder.Path());
     Platform::Log::SetConsoleEnabled(false);
-    PanelManager::Reset();
-    Platform::ComponentRegistry::Register<BINGO::Panel>("Panel");
-    Platform::Resources::Reset();
-    Platform::Resources::SetFolder(folder.Path());
+    BINGO::RegisterPanelsComponents();
     folder.Write("layouts/Pop.json", R"({"name": "Pop", "components": [{"component": "Panel"}]})");
     auto config = BINGO::PanelConfig::FromJson(nlohmann::json::parse(R"({"panelDatas": [
       {"panelName": "GameSettlementPanel", "PanelType": "PopPanel", "template": "Pop"},
@@ -39,11 +37,9 @@ class FlowCheckTest : public EngineTest {
     Application::Step();
   }
   void TearDown() override {
-    PanelManager::Reset();
-    Platform::Resources::Reset();
+    TestSupport::StopEngine();
     Platform::Log::ClearSinks();
     Platform::Log::SetConsoleEnabled(true);
-    EngineTest::TearDown();
   }
   // A normal round that ends, then its pop-ups as given.
   void EndRound(FlowCheck& check) {

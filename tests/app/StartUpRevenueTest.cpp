@@ -52,10 +52,6 @@ class StartUpRevenueTest : public ::testing::Test {
   void TearDown() override {
     Application::NotifyQuit();
     Application::Reset();
-    MaxManager::ResetStatics();
-    Rez2::Rez2MaxManager::Instance().Reset();
-    SimulatedAdNetwork::Reset();
-    Platform::LocalAppAnalytics::Reset();
     Platform::LocalAnalytics::Reset();
     App::Shutdown();
     Platform::Log::SetConsoleEnabled(true);

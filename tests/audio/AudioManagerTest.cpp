@@ -6,6 +6,7 @@
 #include "audio/AudioBackend.h"
 #include "audio/AudioConfig.h"
 #include "audio/AudioManager.h"
+#include "audio/AudioRegistration.h"
 #include "audio/AudioSource.h"
 #include "audio/SdlMixerBackend.h"
 #include "audio/WavInfo.h"
@@ -16,7 +17,7 @@
 #include "platform/resources/Resources.h"
 #include "platform/system/Log.h"
 #include "platform/system/PlayerPrefs.h"
-#include "support/EngineFixture.h"
+#include "support/GameHarness.h"
 
 using namespace BINGO;
 using Platform::Application;
@@ -24,27 +25,22 @@ using Platform::GameObject;
 
 namespace {
 
-class AudioTest : public EngineTest {
+class AudioTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    EngineTest::SetUp();
-    Platform::Resources::SetFolder(BINGO_DATA_DIR);
-    AudioConfig::RegisterLoader();
+    TestSupport::StartEngine(BINGO_DATA_DIR);
+    RegisterAudioComponents();
     Platform::PlayerPrefs::OpenInMemory();
     auto backend = std::make_unique<SilentAudioBackend>();
     silent = backend.get();
     AudioBackend::Set(std::move(backend));
-    AudioManager::SetAudioMute(false);
-    AudioManager::MuteSound(false);
-    AudioManager::MuteMusic(false);
     config = Platform::Resources::Load<AudioConfig>("Audios/AudioConfig");
     ASSERT_TRUE(config);
   }
   void TearDown() override {
-    EngineTest::TearDown();
+    TestSupport::StopEngine();
     AudioBackend::Set(nullptr);
     Platform::PlayerPrefs::Close();
-    Platform::Resources::Reset();
   }
 
   AudioManager* MakeManager(bool playBgm = false) {

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
-#include <span>
 #include <string>
 #include <vector>
 
@@ -13,52 +12,42 @@
 #include "bingo/BingoBall.h"
 #include "bingo/BingoBoard.h"
 #include "bingo/BingoBoardsCtrl.h"
+#include "bingo/BingoRegistration.h"
 #include "bingo/BingoScoreBoard.h"
 #include "bingo/BingoTile.h"
 #include "bingo/GameHelper.h"
 #include "bingo/GamePanel.h"
-#include "bingo/RegisterBingoComponents.h"
 #include "bingo/RoundLinks.h"
 #include "core/save/SaveManager.h"
 #include "platform/anim/Animator.h"
-#include "platform/anim/AnimatorController.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
-#include "platform/resources/Resources.h"
 #include "platform/system/Clock.h"
 #include "platform/system/PlayerPrefs.h"
 #include "platform/system/Random.h"
-#include "platform/templates/ComponentRegistry.h"
-#include "platform/templates/LayoutTemplate.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
-#include "platform/ui/Font.h"
-#include "platform/ui/Sprite.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ParticleSystem.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
 #include "screens/panels/PanelManager.h"
-#include "support/EngineFixture.h"
+#include "support/GameHarness.h"
 #include "tables/ConfigManager.h"
 #include "tables/TableSet.h"
 #include "widgets/Progress.h"
 #include "widgets/RollNum.h"
+#include "widgets/WidgetsRegistration.h"
 
-class RoundTest : public EngineTest {
+class RoundTest : public ::testing::Test {
  public:
   void SetUp() override {
-    EngineTest::SetUp();
-    BINGO::GameHelper::ResetStatics();
-    BINGO::RoundLinks::Clear();
-    BINGO::PanelManager::Reset();
+    TestSupport::StartEngine(DataFolder());
     Platform::PlayerPrefs::OpenInMemory();
     Platform::Clock::Set(Platform::DateTime(2026, 3, 10, 12, 0, 0));
     Platform::Random::InitState(42);
-    RegisterComponents();
-    Platform::Resources::Reset();
-    Platform::Resources::SetFolder(DataFolder());
-    RegisterLoaders();
+    V_Module::RegisterWidgetsComponents();
+    BINGO::RegisterBingoComponents();
 
     auto* managers = Platform::GameObject::Create("Managers", Platform::GameObject::StagingArea());
     auto* tables = managers->AddComponent<BINGO::ConfigManager>();
@@ -81,27 +70,9 @@ class RoundTest : public EngineTest {
     Platform::Application::Step(2);
   }
   void TearDown() override {
-    Platform::Application::Reset();
-    BINGO::RoundLinks::Clear();
-    BINGO::GameHelper::ResetStatics();
-    Platform::Resources::Reset();
+    TestSupport::StopEngine();
     Platform::PlayerPrefs::Close();
     Platform::Clock::UseSystem();
-    EngineTest::TearDown();
-  }
-
-  static void RegisterComponents() {
-    using Platform::ComponentRegistry;
-    ComponentRegistry::Register<Platform::Canvas>("Canvas");
-    ComponentRegistry::Register<Platform::Image>("Image");
-    ComponentRegistry::Register<Platform::Text>("Text");
-    ComponentRegistry::Register<Platform::Button>("Button");
-    ComponentRegistry::Register<Platform::Slider>("Slider");
-    ComponentRegistry::Register<Platform::ParticleSystem>("ParticleSystem");
-    ComponentRegistry::Register<Platform::Animator>("Animator");
-    ComponentRegistry::Register<V_Module::Progress>("Progress");
-    ComponentRegistry::Register<V_Module::RollNum>("RollNum");
-    BINGO::RegisterBingoComponents();
   }
 
   static std::string DataFolder() {
@@ -110,23 +81,6 @@ class RoundTest : public EngineTest {
 #else
     return std::string(BINGO_SOURCE_DIR) + "/content";
 #endif
-  }
-  static void RegisterLoaders() {
-    using Platform::AssetBytes;
-    Platform::Resources::RegisterLoader(
-        "Sprite",
-        [](const AssetBytes& bytes, const std::string& name) -> std::shared_ptr<void> {
-          return Platform::Sprite::LoadBytes(std::span<const uint8_t>(bytes), name);
-        },
-        {".png"});
-    Platform::Resources::RegisterLoader(
-        "Font",
-        [](const AssetBytes& bytes, const std::string& name) -> std::shared_ptr<void> {
-          return Platform::Font::LoadBytes(std::span<const uint8_t>(bytes), name);
-        },
-        {".ttf"});
-    Platform::Resources::RegisterLoader("AnimatorController", Platform::LoadAnimatorController, {".json"});
-    Platform::LayoutTemplate::RegisterLoader();
   }
 
   // A normal (post-tutorial) player.

@@ -165,7 +165,6 @@ TEST_F(RoundTest, AddTicketsOnlyWhenTheAdCompletes) {
   EXPECT_EQ(RoundTickets::Tickets(), panel->rewardCount);
   Application::Step(2);
   EXPECT_FALSE(PanelManager::IsPanelShowing("AddCardPanel"));
-  MaxManager::ResetStatics();
 }
 
 TEST_F(RoundTest, ReplayCardStackPlaysTheCountPair) {

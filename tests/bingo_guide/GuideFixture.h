@@ -8,8 +8,6 @@
 #include "bingo/guide/GuideManager.h"
 #include "bingo/guide/GuideMask.h"
 #include "bingo/guide/GuidePanel.h"
-#include "bingo/guide/RegisterGuideComponents.h"
-#include "bingo/pickups/RegisterPickupComponents.h"
 #include "platform/templates/Instantiate.h"
 #include "platform/ui/Input.h"
 
@@ -17,8 +15,6 @@ class GuideTest : public RoundTest {
  public:
   void SetUp() override {
     RoundTest::SetUp();
-    BINGO::RegisterGuideComponents();
-    BINGO::RegisterPickupComponents();
     // ScratchPanel is a plain screen here, so that only the guide's own scratch rule holds a
     // pointer back; PraisePanel stands in as an ordinary pop-up.
     BINGO::PanelManager::instance()->panelConfig = BINGO::PanelConfig::FromJson(nlohmann::json::parse(R"({"panelDatas": [

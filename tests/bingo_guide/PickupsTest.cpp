@@ -24,16 +24,6 @@ namespace {
 
 class PickupsTest : public GuideTest {
  public:
-  void SetUp() override {
-    GuideTest::SetUp();
-    PickupLinks::Clear();
-    MaxManager::ResetStatics();
-  }
-  void TearDown() override {
-    PickupLinks::Clear();
-    MaxManager::ResetStatics();
-    GuideTest::TearDown();
-  }
   // A round with the meter the game screen's layout nests.
   BingoExtraBonus* RoundWithMeter(int cards, int maxPoint) {
     GameHelper::SetBingoBoardCount(cards);

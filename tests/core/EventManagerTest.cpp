@@ -17,7 +17,7 @@ using Platform::GameObject;
 
 namespace {
 
-// The bus is static for the process: every test uses its own event names.
+// Application::Reset() empties the bus before each test; names still tell the tests apart.
 std::string Name(const char* suffix) {
   return std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "." + suffix;
 }
@@ -30,7 +30,9 @@ struct Counter {
 
 }  // namespace
 
-TEST(EventBus, AritiesAreSeparateNameSpaces) {
+using EventBus = EngineTest;
+
+TEST_F(EventBus, AritiesAreSeparateNameSpaces) {
   const auto key = Name("e");
   std::vector<std::string> calls;
   EventManager::AddEventListener(key, EventManager::Action0([&] { calls.push_back("0"); }));
@@ -48,7 +50,7 @@ TEST(EventBus, AritiesAreSeparateNameSpaces) {
   EXPECT_EQ(calls, (std::vector<std::string>{"1:7", "0", "3:x"}));
 }
 
-TEST(EventBus, RemovesTheLastOccurrenceAndToleratesRepeats) {
+TEST_F(EventBus, RemovesTheLastOccurrenceAndToleratesRepeats) {
   const auto key = Name("e");
   Counter c;
   auto a = EventManager::Action0::Bind(&c, &Counter::A);
@@ -79,7 +81,7 @@ TEST(EventBus, RemovesTheLastOccurrenceAndToleratesRepeats) {
   EXPECT_EQ(hits, 1);
 }
 
-TEST(EventBus, NestedDispatchRunsInsideAndChangesCountFromTheNextDispatch) {
+TEST_F(EventBus, NestedDispatchRunsInsideAndChangesCountFromTheNextDispatch) {
   const auto outer = Name("outer");
   const auto inner = Name("inner");
   std::vector<std::string> calls;
@@ -95,13 +97,39 @@ TEST(EventBus, NestedDispatchRunsInsideAndChangesCountFromTheNextDispatch) {
   EXPECT_EQ(calls, (std::vector<std::string>{"first", "inner", "second"}));
 }
 
-TEST(EventBus, AFailingListenerStopsTheChainAndReachesTheRaiser) {
+TEST_F(EventBus, AFailingListenerStopsTheChainAndReachesTheRaiser) {
   const auto key = Name("e");
   int after = 0;
   EventManager::AddEventListener(key, EventManager::Action1([](std::any a) { (void)std::any_cast<int>(a); }));
   EventManager::AddEventListener(key, EventManager::Action1([&](std::any) { ++after; }));
   EXPECT_THROW(EventManager::DispatchEvent(key, std::string("not an int")), std::bad_any_cast);
   EXPECT_EQ(after, 0);
+}
+
+TEST_F(EventBus, AnOwnedListenerGoesWithItsOwnerAndAResetEmptiesTheBus) {
+  const auto key = Name("e");
+  std::vector<std::string> calls;
+  Platform::Ptr<GameObject> owner = GameObject::Create("Owner");
+  EventManager::AddEventListener(key, EventManager::Action0([&] { calls.push_back("owned"); }), *owner);
+  EventManager::AddEventListener(key, EventManager::Action1([&](std::any) { calls.push_back("owned 1"); }), *owner);
+  EventManager::AddEventListener(key, EventManager::Action0([&] { calls.push_back("free"); }));
+  EventManager::DispatchEvent(key);
+  EXPECT_EQ(EventManager::ListenerCount(key), 3);
+
+  // Destroying is enough: the listener stops before the object is deleted at the frame's end.
+  Platform::Destroy(owner.Get());
+  EventManager::DispatchEvent(key);
+  EventManager::DispatchEvent(key, 1);
+  EXPECT_EQ(EventManager::ListenerCount(key), 1);
+  Application::Step();
+  EXPECT_FALSE(owner);
+  EventManager::DispatchEvent(key);
+  EXPECT_EQ(calls, (std::vector<std::string>{"owned", "free", "free", "free"}));
+
+  Application::Reset();
+  EXPECT_EQ(EventManager::ListenerCount(key), 0);
+  EventManager::DispatchEvent(key);
+  EXPECT_EQ(calls.size(), 4u);
 }
 
 using EventBusRoutine = EngineTest;

@@ -20,7 +20,7 @@
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Text.h"
 #include "screens/panels/PanelManager.h"
-#include "support/EngineFixture.h"
+#include "support/GameHarness.h"
 #include "support/TempFolder.h"
 
 using namespace BINGO;
@@ -29,17 +29,11 @@ using Platform::GameObject;
 
 namespace {
 
-class GameManagerTest : public EngineTest {
+class GameManagerTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    EngineTest::SetUp();
-    PanelManager::Reset();
+    TestSupport::StartEngine(folder.Path());
     RegisterCoreComponents();
-    Platform::ComponentRegistry::Register<Platform::Text>("Text");
-    Platform::ComponentRegistry::Register<Platform::CanvasGroup>("CanvasGroup");
-    Platform::ComponentRegistry::Register<Platform::Canvas>("Canvas");
-    Platform::Resources::Reset();
-    Platform::Resources::SetFolder(folder.Path());
     Platform::PlayerPrefs::OpenInMemory();
     folder.Write("layouts/Tip.json", R"({"name": "Tip", "components": [
         {"component": "CanvasGroup"}, {"component": "GameTipItem", "mTip": "Label", "mCanvasGroup": "."}],
@@ -63,11 +57,8 @@ class GameManagerTest : public EngineTest {
     scene->SetActive(true);
   }
   void TearDown() override {
-    Application::Reset();
-    PanelManager::Reset();
+    TestSupport::StopEngine();
     Platform::PlayerPrefs::Close();
-    Platform::Resources::Reset();
-    EngineTest::TearDown();
   }
   std::vector<GameTipItem*> Tips() {
     std::vector<GameTipItem*> out;

@@ -14,7 +14,7 @@ class SaveStoreTest : public TableTest {
  protected:
   void SetUp() override {
     TableTest::SetUp();
-    ConnectSaveLinks();  // the sign-in and the new day run the prize rules, as in the game
+    ConnectRewardsLinks();  // the sign-in and the new day run the prize rules, as in the game
     Platform::Log::AddSink([this](Platform::Log::Level level, const std::string& text) {
       lines.push_back({level, text});
     });
@@ -26,10 +26,7 @@ class SaveStoreTest : public TableTest {
     EventManager::AddEventListener("SendRewardiPhone", kindListener);
   }
   void TearDown() override {
-    for (size_t i = 0; i < listeners.size(); ++i) EventManager::RemoveEventListener(kEvents[i], listeners[i]);
-    EventManager::RemoveEventListener("SendRewardiPhone", kindListener);
     Platform::Log::ClearSinks();
-    SaveLinks::Clear();
     TableTest::TearDown();
   }
   // Ends the launch (as the operating system would) and starts a new one.

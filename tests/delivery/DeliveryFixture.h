@@ -14,13 +14,15 @@
 #include <vector>
 
 #include "ads_analytics/AdjustEventManager.h"
+#include "ads_analytics/AdsAnalyticsRegistration.h"
 #include "ads_analytics/MaxManager.h"
 #include "core/save/SaveManager.h"
+#include "core/save/SaveRegistration.h"
 #include "delivery/DeliveryLinks.h"
 #include "delivery/DownloadManager.h"
 #include "delivery/GameLaunch.h"
+#include "delivery/DeliveryRegistration.h"
 #include "delivery/LoadingFailure.h"
-#include "delivery/Registration.h"
 #include "launcher/ABTools.h"
 #include "launcher/Rez2AESTool.h"
 #include "launcher/Rez2ConfigTool.h"
@@ -39,8 +41,10 @@
 #include "platform/system/PlayerPrefs.h"
 #include "platform/system/Settings.h"
 #include "platform/templates/ComponentRegistry.h"
+#include "support/GameHarness.h"
 #include "support/TempFolder.h"
 #include "tables/ConfigManager.h"
+#include "tables/TablesRegistration.h"
 
 namespace fs = std::filesystem;
 
@@ -80,7 +84,6 @@ class DeliveryTest : public ::testing::Test {
     Platform::Log::AddSink([this](Platform::Log::Level, const std::string& line) { logs.push_back(line); });
     Platform::PlayerPrefs::OpenInMemory();
     Platform::LocalAnalytics::SetOutputFile(rw / "events.jsonl");
-    RegisterTypes();
     NewProcess();
   }
 
@@ -106,21 +109,9 @@ class DeliveryTest : public ::testing::Test {
 
   // Forgets everything a process holds; the data folders stay as they are.
   void NewProcess() {
-    Platform::Application::Reset();
-    Platform::Application::SetHeadless(true);
-    Rez2::Rez2MaxManager::Instance().Reset();
-    BINGO::MaxManager::ResetStatics();
-    Platform::SimulatedAdNetwork::Reset();
-    Rez2::Rez2ConfigTool::Reset();
-    Rez2::Rez2LoadAB2File::Reset();
-    Rez2::Rez2EventCenter::Clear();
-    Rez2::ABTools::dllDic().clear();
-    Rez2::Rez2LoadAB2Config::Mode = Rez2::Rez2WebMode::AWS;
-    Rez2::Rez2LoadAB2Config::FileMode = Rez2::Rez2FileMode::HX;
     Platform::AssetBundle::UnloadAllAssetBundles();
-    Platform::Resources::Reset();
-    BINGO::DeliveryLinks::Clear();
-    BINGO::LoadingFailure::Reset();
+    TestSupport::StartEngine();
+    RegisterTypes();
     BINGO::DeliveryLinks::ShowGameTip = [this](const std::string& tip) { tips.push_back(tip); };
     BINGO::DeliveryLinks::LoadingPanelExists = [] { return true; };
     BINGO::DeliveryLinks::LoadingPanelSetValue = [this](float v) { loadingValues.push_back(v); };
@@ -199,12 +190,10 @@ class DeliveryTest : public ::testing::Test {
   }
 
   static void RegisterTypes() {
-    using Platform::ComponentRegistry;
-    ComponentRegistry::Register<BINGO::ConfigManager>("ConfigManager");
-    ComponentRegistry::Register<BINGO::SaveManager>("SaveManager");
-    ComponentRegistry::Register<BINGO::MaxManager>("MaxManager");
-    ComponentRegistry::Register<BINGO::AdjustEventManager>("AdjustEventManager");
-    BINGO::RegisterDelivery();
+    BINGO::RegisterTablesComponents();
+    BINGO::RegisterSaveComponents();
+    BINGO::RegisterAdsAnalyticsComponents();
+    BINGO::RegisterDeliveryComponents();
   }
 
   static inline TestSupport::TempFolder* packed_ = nullptr;

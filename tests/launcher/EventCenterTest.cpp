@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "launcher/Rez2Singleton.h"
+#include "platform/engine/Application.h"
 
 using Rez2::Rez2EventCallBack;
 using Rez2::Rez2EventCenter;
@@ -22,7 +23,7 @@ std::string ErrorOf(const std::function<void()>& f) {
 }
 
 struct EventCenter : ::testing::Test {
-  void SetUp() override { Rez2EventCenter::Clear(); }
+  void SetUp() override { Platform::Application::Reset(); }
 };
 
 TEST_F(EventCenter, TypedListenersInOrder) {

@@ -41,9 +41,6 @@ class LauncherTest : public ::testing::Test {
     Platform::AppInfo::SetStreamingAssetsPath(content);
     Platform::Application::SetHeadless(true);
     Platform::Application::Reset();
-    Rez2::Rez2ConfigTool::Reset();
-    Rez2::Rez2LoadAB2File::Reset();
-    Rez2::Rez2EventCenter::Clear();
     Rez2::Rez2LoadAB2Config::Mode = Rez2::Rez2WebMode::Local;
     Rez2::Rez2LoadAB2Config::FileMode = Rez2::Rez2FileMode::HX;
     Platform::Log::SetConsoleEnabled(false);

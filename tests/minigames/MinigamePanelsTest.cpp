@@ -28,8 +28,6 @@ class MinigamesTest : public RewardSceneTest {
   void SetUp() override {
     RewardSceneTest::SetUp();
     RegisterMinigamesComponents();
-    BoxPanel::ResetStatics();
-    GameHelper::ResetStatics();
   }
   void Open(const char* name) {
     PanelManager::ShowPanel(name);

@@ -9,7 +9,7 @@
 #include "bingo/BingoBoardsCtrl.h"
 #include "bingo/BingoTile.h"
 #include "bingo/GameHelper.h"
-#include "bingo/RegisterBingoComponents.h"
+#include "bingo/BingoRegistration.h"
 #include "bingo/RoundLinks.h"
 #include "core/save/SaveManager.h"
 #include "minigames/BingoSlotsPanel.h"

@@ -5,7 +5,7 @@
 #include "bingo/BingoBoardsCtrl.h"
 #include "bingo/BingoTile.h"
 #include "bingo/GameHelper.h"
-#include "bingo/RegisterBingoComponents.h"
+#include "bingo/BingoRegistration.h"
 #include "bingo/RoundLinks.h"
 #include "core/save/SaveManager.h"
 #include "minigames/BoxPanel.h"
@@ -18,14 +18,7 @@ class RoundPlayTest : public RewardSceneTest {
     RewardSceneTest::SetUp();
     BINGO::RegisterBingoComponents();
     BINGO::RegisterMinigamesComponents();
-    BINGO::ConnectRoundLinks();
-    BINGO::GameHelper::ResetStatics();
-    BINGO::BoxPanel::ResetStatics();
-  }
-  void TearDown() override {
-    BINGO::RoundLinks::Clear();
-    BINGO::GameHelper::ResetStatics();
-    RewardSceneTest::TearDown();
+    BINGO::ConnectMinigamesLinks();
   }
   // Daubs the first called, undaubed tile that a player could tap.
   bool DaubOne() {

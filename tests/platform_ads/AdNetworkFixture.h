@@ -10,13 +10,8 @@
 class AdNetworkTest : public EngineTest {
  protected:
   void SetUp() override {
-    EngineTest::SetUp();
-    Platform::SimulatedAdNetwork::Reset();
+    EngineTest::SetUp();  // the reset starts a fresh ad network too
     Record();
-  }
-  void TearDown() override {
-    Platform::SimulatedAdNetwork::Reset();
-    EngineTest::TearDown();
   }
 
   // Fast, always-filling network; tests change what they need before Start.

@@ -3,6 +3,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "platform/engine/Application.h"
 #include "platform/modules/CodeModule.h"
 #include "platform/modules/SharedObjectCheck.h"
 
@@ -13,7 +14,13 @@ std::vector<std::uint8_t> ModuleBytes() {
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-TEST(CodeModule, LoadsFromBytesOncePerKey) {
+// Each test starts as a fresh process would: no key and no metadata name is known yet.
+class CodeModule : public ::testing::Test {
+ protected:
+  void SetUp() override { Platform::Application::Reset(); }
+};
+
+TEST_F(CodeModule, LoadsFromBytesOncePerKey) {
   const auto bytes = ModuleBytes();
   ASSERT_FALSE(bytes.empty());
   auto module = Platform::CodeModule::Load("answer", bytes);
@@ -32,7 +39,18 @@ TEST(CodeModule, LoadsFromBytesOncePerKey) {
   EXPECT_EQ(Platform::CodeModule::Find("other"), nullptr);
 }
 
-TEST(CodeModule, RefusesBytesThatAreNotASharedObject) {
+TEST_F(CodeModule, AResetForgetsTheKeysAndTheNextLoadStartsFresh) {
+  const auto bytes = ModuleBytes();
+  auto first = Platform::CodeModule::Load("fresh", bytes);
+  first->Function<int()>("Bump")();
+  Platform::Application::Reset();
+  EXPECT_EQ(Platform::CodeModule::Find("fresh"), nullptr);
+  auto second = Platform::CodeModule::Load("fresh", bytes);
+  EXPECT_NE(second, first);
+  EXPECT_EQ(second->Function<int()>("Bump")(), 1);
+}
+
+TEST_F(CodeModule, RefusesBytesThatAreNotASharedObject) {
   EXPECT_THROW(Platform::CodeModule::Load("junk", std::vector<std::uint8_t>(100, 7)), Platform::ModuleError);
   EXPECT_THROW(Platform::CodeModule::Load("none", {}), Platform::ModuleError);
   EXPECT_EQ(Platform::CodeModule::Find("junk"), nullptr);
@@ -40,7 +58,7 @@ TEST(CodeModule, RefusesBytesThatAreNotASharedObject) {
 
 // A damaged file is refused with a reason before the loader maps it: cut at any length, or
 // with any byte of its headers changed, it either still loads or throws, never faults.
-TEST(CodeModule, DamagedBytesAreRefusedNotMapped) {
+TEST_F(CodeModule, DamagedBytesAreRefusedNotMapped) {
   const auto bytes = ModuleBytes();
   ASSERT_GT(bytes.size(), 1024u);
   int key = 0;
@@ -76,7 +94,7 @@ TEST(CodeModule, DamagedBytesAreRefusedNotMapped) {
   EXPECT_TRUE(Platform::CheckSharedObject(bytes).empty());
 }
 
-TEST(CodeModule, MetadataStandInChecksEachFile) {
+TEST_F(CodeModule, MetadataStandInChecksEachFile) {
   using R = Platform::MetadataResult;
   auto bytes = [](const std::string& s) { return std::vector<std::uint8_t>(s.begin(), s.end()); };
   const auto mode = Platform::MetadataMode::SuperSet;

@@ -5,7 +5,6 @@
 #pragma once
 
 #include <functional>
-#include <span>
 #include <string>
 #include <vector>
 
@@ -13,17 +12,12 @@
 #include "core/CoreRegistration.h"
 #include "core/FlyItem.h"
 #include "platform/anim/Animator.h"
-#include "platform/anim/AnimatorController.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
 #include "platform/resources/Resources.h"
-#include "platform/templates/ComponentRegistry.h"
 #include "platform/templates/Instantiate.h"
-#include "platform/templates/LayoutTemplate.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
-#include "platform/ui/Font.h"
-#include "platform/ui/Sprite.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Input.h"
@@ -43,44 +37,12 @@
 class RewardSceneTest : public TableTest {
  protected:
   void SetUp() override {
-    TableTest::SetUp();
-    using Platform::ComponentRegistry;
-    ComponentRegistry::Register<Platform::Canvas>("Canvas");
-    ComponentRegistry::Register<Platform::CanvasGroup>("CanvasGroup");
-    ComponentRegistry::Register<Platform::Image>("Image");
-    ComponentRegistry::Register<Platform::Text>("Text");
-    ComponentRegistry::Register<Platform::Button>("Button");
-    ComponentRegistry::Register<Platform::Slider>("Slider");
-    ComponentRegistry::Register<Platform::VerticalLayoutGroup>("VerticalLayoutGroup");
-    ComponentRegistry::Register<Platform::ParticleSystem>("ParticleSystem");
-    ComponentRegistry::Register<Platform::Animator>("Animator");
+    TableTest::SetUp(BINGO_DATA_DIR);
     BINGO::RegisterCoreComponents();
-    V_Module::RegisterWidgets();
+    V_Module::RegisterWidgetsComponents();
     BINGO::RegisterRewardsComponents();
-    Platform::Resources::Reset();
-    Platform::Resources::SetFolder(BINGO_DATA_DIR);
-    const std::vector<std::string> images{".png"};
-    Platform::Resources::RegisterLoader(
-        "Sprite",
-        [](const Platform::AssetBytes& bytes, const std::string& name) -> std::shared_ptr<void> {
-          return Platform::Sprite::LoadBytes(std::span<const uint8_t>(bytes), name);
-        },
-        images);
-    Platform::Resources::RegisterLoader(
-        "Font",
-        [](const Platform::AssetBytes& bytes, const std::string& name) -> std::shared_ptr<void> {
-          return Platform::Font::LoadBytes(std::span<const uint8_t>(bytes), name);
-        },
-        {".ttf"});
-    Platform::LayoutTemplate::RegisterLoader();
-    Platform::Resources::RegisterLoader("AnimatorController", Platform::LoadAnimatorController, {".json"});
-    BINGO::PanelConfig::RegisterLoader();
 
     MakeStore();
-    BINGO::PanelManager::Reset();
-    BINGO::RewardManager::ResetStatics();
-    BINGO::RewardItemPanel::ResetStatics();
-    BINGO::MaxManager::ResetStatics();
     BINGO::MaxManager::SetTestVideo([this](const std::string& placement, std::function<void()> completed) {
       ads.push_back(placement);
       pendingAd = std::move(completed);
@@ -107,13 +69,6 @@ class RewardSceneTest : public TableTest {
     BINGO::RewardManager::SetMenu(menu, [this](int gold) { goldRolls.push_back(gold); },
                                   [this](float cash) { cashRolls.push_back(cash); });
     Platform::Application::Step();
-  }
-  void TearDown() override {
-    BINGO::MaxManager::ResetStatics();
-    BINGO::RewardManager::ResetStatics();
-    BINGO::PanelManager::Reset();
-    Platform::Resources::Reset();
-    TableTest::TearDown();
   }
 
   // A behaviour that only stands in for a screen.

@@ -18,8 +18,9 @@
 #include "platform/templates/ComponentRegistry.h"
 #include "platform/templates/LayoutTemplate.h"
 #include "screens/panels/PanelManager.h"
+#include "screens/panels/PanelsRegistration.h"
 #include "screens/panels/PanelName.h"
-#include "support/EngineFixture.h"
+#include "support/GameHarness.h"
 #include "support/TempFolder.h"
 
 using namespace BINGO;
@@ -53,23 +54,18 @@ class CountingPanel : public Panel {
   std::string_view TypeName() const override { return "CountingPanel"; }
 };
 
-class PanelTest : public EngineTest {
+class PanelTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    EngineTest::SetUp();
-    PanelManager::Reset();
-    Platform::ComponentRegistry::Register<Panel>("Panel");
-    Platform::ComponentRegistry::Register<SlowHidePanel>("SlowHidePanel");
-    Platform::ComponentRegistry::Register<CountingPanel>("CountingPanel");
-    Platform::Resources::Reset();
-    Platform::Resources::SetFolder(folder.Path());
+    TestSupport::StartEngine(folder.Path());
+    RegisterPanelsComponents();
+    Platform::ComponentRegistry::Register<SlowHidePanel>();
+    Platform::ComponentRegistry::Register<CountingPanel>();
     Layout("Basic", "Panel");
     Layout("Pop", "Panel");
     Layout("SlowPop", "SlowHidePanel", R"(, "hideSeconds": 0.5)");
     Layout("VerySlowPop", "SlowHidePanel", R"(, "hideSeconds": 1.5)");
     Layout("Counting", "CountingPanel");
-    Platform::Resources::RegisterLoader("AnimatorController", Platform::LoadAnimatorController, {".json"});
-    Platform::ComponentRegistry::Register<Platform::Animator>("Animator");
     for (auto [name, seconds] : {std::pair{"AnimatedPop", "0.6"}, std::pair{"LongAnimatedPop", "1.4"}}) {
       folder.Write(std::string("Anim/") + name + ".json", std::string(R"({
         "parameters": [{"name": "Hide", "type": "bool"}],
@@ -106,9 +102,7 @@ class PanelTest : public EngineTest {
   }
   void TearDown() override {
     PanelManager::UnSubscribePanelEvent(record);
-    Application::Reset();  // the scene goes, and with it the registry
-    Platform::Resources::Reset();
-    EngineTest::TearDown();
+    TestSupport::StopEngine();  // the scene goes, and with it the registry
   }
   void Layout(const std::string& name, const std::string& component, const std::string& extra = "") {
     folder.Write("layouts/" + name + ".json",

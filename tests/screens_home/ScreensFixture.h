@@ -7,7 +7,7 @@
 
 #include <filesystem>
 
-#include "app/Registration.h"
+#include "app/AppRegistration.h"
 #include "bingo/GameHelper.h"
 #include "bingo/RoundLinks.h"
 #include "core/save/SaveManager.h"
@@ -27,6 +27,7 @@
 #include "platform/ui/Font.h"
 #include "screens/LoadingPanel.h"
 #include "screens/panels/PanelManager.h"
+#include "support/GameHarness.h"
 #include "support/TempFolder.h"
 #include "tables/ConfigManager.h"
 #include "tables/TableSet.h"
@@ -53,19 +54,10 @@ class ScreensTest : public ::testing::Test {
 
   // A fresh process on the same data folder: engine, statics, scene.
   void StartProcess() {
-    Platform::Application::Reset();
-    Platform::Application::SetHeadless(true);
+    TestSupport::StartEngine(BINGO_DATA_DIR);
     Platform::Application::AddSystem(Platform::FramePhase::Time,
                                      [] { Platform::Clock::Tick(Platform::Time::unscaledDeltaTime); });
-    BINGO::GameHelper::ResetStatics();
-    BINGO::RoundLinks::Clear();
-    BINGO::DeliveryLinks::Clear();
-    BINGO::LoadingFailure::Reset();
-    BINGO::PanelManager::Reset();
-    BINGO::LoadingPanel::ResetStatics();
     Platform::Random::InitState(7);
-    Platform::Resources::Reset();
-    Platform::Resources::SetFolder(BINGO_DATA_DIR);
     App::RegisterAll();
     Platform::Font::SetDefault(Platform::Resources::Load<Platform::Font>("Fonts/DejaVuSans"));
 
@@ -85,7 +77,7 @@ class ScreensTest : public ::testing::Test {
   // Quitting saves the records, as the platform's quit does.
   void EndProcess() {
     Platform::Application::NotifyQuit();
-    Platform::Application::Reset();
+    TestSupport::StopEngine();
   }
   void Restart() {
     EndProcess();

@@ -18,6 +18,7 @@
 #include "platform/system/Clock.h"
 #include "platform/system/PlayerPrefs.h"
 #include "platform/system/Random.h"
+#include "support/GameHarness.h"
 #include "tables/ConfigManager.h"
 
 inline std::filesystem::path SourceDir() {
@@ -27,9 +28,10 @@ inline std::filesystem::path SourceDir() {
 
 class TableTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    Platform::Application::Reset();
-    Platform::Application::SetHeadless(true);
+  // `assets`: where templates and sprites are read from, for the fixtures built on this one.
+  void SetUp() override { SetUp({}); }
+  void SetUp(const std::filesystem::path& assets) {
+    TestSupport::StartEngine(assets);
     Platform::PlayerPrefs::OpenInMemory();
     Platform::Clock::Set(Platform::DateTime(2026, 3, 10, 12, 0, 0));
     Platform::Random::InitState(7);
@@ -41,7 +43,7 @@ class TableTest : public ::testing::Test {
     Platform::Application::Step(1);
   }
   void TearDown() override {
-    Platform::Application::Reset();
+    TestSupport::StopEngine();
     Platform::PlayerPrefs::Close();
     Platform::Clock::UseSystem();
   }

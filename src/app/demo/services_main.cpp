@@ -6,7 +6,7 @@
 
 #include "app/Boot.h"
 #include "app/Options.h"
-#include "app/Registration.h"
+#include "app/AppRegistration.h"
 #include "core/CoreRegistration.h"
 #include "app/demo/DemoPopup.h"
 #include "app/demo/ServicesDemo.h"
@@ -36,9 +36,9 @@ int main(int argc, char** argv) {
     return 1;
   }
   BINGO::RegisterCoreComponents();
-  V_Module::RegisterWidgets();
-  Platform::ComponentRegistry::Register<BINGO::ServicesDemo>("ServicesDemo");
-  Platform::ComponentRegistry::Register<BINGO::DemoPopup>("DemoPopup");
+  V_Module::RegisterWidgetsComponents();
+  Platform::ComponentRegistry::Register<BINGO::ServicesDemo>();
+  Platform::ComponentRegistry::Register<BINGO::DemoPopup>();
 
   int code = 0;
   if (!Platform::Instantiate("CoreServicesDemo")) {

@@ -7,6 +7,7 @@
 #include "bingo/guide/GuidePanel.h"
 #include "core/save/SaveManager.h"
 #include "platform/engine/Fields.h"
+#include "platform/engine/ResetHooks.h"
 #include "platform/system/Log.h"
 #include "platform/ui/Canvas.h"
 #include "screens/panels/PanelManager.h"
@@ -39,6 +40,8 @@ std::map<uint64_t, Lifted>& LiftedItems() {
   static std::map<uint64_t, Lifted> items;
   return items;
 }
+void ForgetLiftedItems() { LiftedItems().clear(); }
+const bool resetHooked = Platform::ResetHooks::Add(&ForgetLiftedItems);
 
 }  // namespace
 

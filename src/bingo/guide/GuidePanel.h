@@ -9,7 +9,9 @@
 #include "basics/GuideStep.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ptr.h"
+#include "platform/engine/ResetHooks.h"
 #include "screens/panels/Panel.h"
+#include "screens/panels/PanelName.h"
 
 namespace Platform {
 class Button;
@@ -49,7 +51,7 @@ class GuidePanel : public Panel {
   void OnEnable() override;
   void OnDisable() override;
   void InitButton() override;
-  std::string_view TypeName() const override { return "GuidePanel"; }
+  std::string_view TypeName() const override { return PanelName::GuidePanel; }
   void Fields(Platform::FieldVisitor& v) override;
 
  private:
@@ -70,6 +72,13 @@ class GuidePanel : public Panel {
   Platform::Ptr<Platform::GameObject> shownTarget_;
   bool lifted_ = false;
   bool handled_ = false;
+  // Back to the first values on Application::Reset().
+  static void ResetStatics() {
+    guideStep_ = GuideStep::Step_NewbieGuide;
+    target_ = nullptr;
+    showCashBarIsHomePanel_ = false;
+  }
+  static inline const bool resetHooked_ = Platform::ResetHooks::Add(&ResetStatics);
 };
 
 }  // namespace BINGO

@@ -4,13 +4,18 @@
 
 #include <functional>
 
+#include "platform/engine/ResetHooks.h"
+
 namespace BINGO {
 
 struct PickupLinks {
   // HomePanel::OnFlyBoxButton(): the flying box's reward box.
   static inline std::function<void()> OnFlyBoxButton;
 
+ private:
+  // Empties the entry (on Application::Reset()).
   static void Clear() { OnFlyBoxButton = nullptr; }
+  static inline const bool resetHooked_ = Platform::ResetHooks::Add(&Clear);
 };
 
 }  // namespace BINGO

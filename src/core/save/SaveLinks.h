@@ -4,6 +4,8 @@
 
 #include <functional>
 
+#include "platform/engine/ResetHooks.h"
+
 namespace BINGO {
 
 struct SaveLinks {
@@ -13,11 +15,14 @@ struct SaveLinks {
   static inline std::function<void()> SetCurBubble;
   static inline std::function<void()> SetRealJackpot;
 
+ private:
+  // Empties every entry (on Application::Reset()).
   static void Clear() {
     SetDailyPrizeReward = {};
     SetCurBubble = {};
     SetRealJackpot = {};
   }
+  static inline const bool resetHooked_ = Platform::ResetHooks::Add(&Clear);
 };
 
 }  // namespace BINGO

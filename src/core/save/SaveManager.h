@@ -17,6 +17,7 @@
 #include "core/save/UserData.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Ptr.h"
+#include "platform/engine/ResetHooks.h"
 #include "platform/system/DateTime.h"
 #include "tables/Holdings.h"
 
@@ -212,6 +213,17 @@ class SaveManager : public Platform::Behaviour {
   DownloadStateData downloadState_;
 
   static inline Platform::Ptr<SaveManager> instance_;
+  // The notification lists start empty again on Application::Reset().
+  static void ResetStatics() {
+    OnVideoEnd.clear();
+    OnSignDaily.clear();
+    OnTaskPlayBingo.clear();
+    onItemChanged.clear();
+    onGuideShownChanged.clear();
+    onSoundSettingChanged.clear();
+    onMusicSettingChanged.clear();
+  }
+  static inline const bool resetHooked_ = Platform::ResetHooks::Add(&ResetStatics);
 };
 
 }  // namespace BINGO

@@ -14,6 +14,8 @@ std::string TypeText(Rez2AdsType type) { return std::to_string(static_cast<int>(
 
 Rez2AdjustManager::Rez2AdjustManager() : StartTime(Platform::Clock::Now()) {}
 
+void Rez2AdjustManager::ResetInstance() { Instance().StartTime = Platform::Clock::Now(); }
+
 void Rez2AdjustManager::InitConfig() {
   const std::string appToken = Rez2ConfigTool::GetSDKTokenConfig2Key("adjustID");
   if (appToken.empty()) return;

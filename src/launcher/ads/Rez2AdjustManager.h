@@ -8,6 +8,7 @@
 
 #include "launcher/Rez2Singleton.h"
 #include "launcher/ads/Rez2AdsDATA.h"
+#include "platform/engine/ResetHooks.h"
 #include "platform/system/DateTime.h"
 
 namespace Rez2 {
@@ -37,6 +38,9 @@ class Rez2AdjustManager : public Rez2Singleton<Rez2AdjustManager> {
  private:
   friend class Rez2Singleton<Rez2AdjustManager>;
   Rez2AdjustManager();
+  // The stage clock starts anew, as in a new process (on Application::Reset()).
+  static void ResetInstance();
+  static inline const bool resetHooked_ = Platform::ResetHooks::Add(&ResetInstance);
 };
 
 }  // namespace Rez2

@@ -9,6 +9,7 @@
 #include "launcher/Rez2Singleton.h"
 #include "launcher/ads/Rez2AdsDATA.h"
 #include "launcher/ads/Rez2MaxToken.h"
+#include "platform/engine/ResetHooks.h"
 #include "platform/engine/Routine.h"
 
 namespace Rez2 {
@@ -38,7 +39,7 @@ class Rez2MaxManager : public Rez2Singleton<Rez2MaxManager> {
   void LoadInterstitial();
   void LoadRewardedAd();
 
-  // Unsubscribes, stops the retry timers and forgets the records (a fresh process in tests).
+  // Unsubscribes, stops the retry timers and forgets the records (on Application::Reset()).
   void Reset();
 
  private:
@@ -54,6 +55,8 @@ class Rez2MaxManager : public Rez2Singleton<Rez2MaxManager> {
   std::vector<std::function<void()>> unsubscribe_;
   Platform::RoutineHandle retryTimer_[2];
   bool showing_[2] = {false, false};
+  static void ResetInstance() { Instance().Reset(); }
+  static inline const bool resetHooked_ = Platform::ResetHooks::Add(&ResetInstance);
 };
 
 }  // namespace Rez2

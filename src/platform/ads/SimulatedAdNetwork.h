@@ -11,6 +11,7 @@
 
 #include "platform/ads/AdNetworkSettings.h"
 #include "platform/ads/AdTypes.h"
+#include "platform/engine/ResetHooks.h"
 
 namespace Platform {
 
@@ -53,8 +54,9 @@ class SimulatedAdNetwork {
   // Raised at every load request, before it is joined to one under way (for tools and tests).
   static AdEvent<AdFormatKind, const std::string&>& OnLoadRequested();
 
-  // Forgets every ad, key, handler and setting (a fresh process in tests).
+  // Forgets every ad, key, handler and setting (also on Application::Reset()).
   static void Reset();
+  static inline const bool resetHooked_ = Platform::ResetHooks::Add(&Reset);
 };
 
 }  // namespace Platform

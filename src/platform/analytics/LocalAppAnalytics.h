@@ -2,6 +2,8 @@
 // written to the local event log while collection is enabled.
 #pragma once
 
+#include "platform/engine/ResetHooks.h"
+
 #include <functional>
 #include <string>
 #include <string_view>
@@ -38,7 +40,9 @@ class LocalAppAnalytics {
   static void LogEvent(const std::string& name);
   static void LogEvent(const std::string& name, const std::vector<AnalyticsParameter>& parameters);
 
+  // Forgets the state and settings (also on Application::Reset()).
   static void Reset();
+  static inline const bool resetHooked_ = Platform::ResetHooks::Add(&Reset);
 };
 
 }  // namespace Platform

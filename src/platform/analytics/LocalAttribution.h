@@ -3,6 +3,8 @@
 // are written when it starts.
 #pragma once
 
+#include "platform/engine/ResetHooks.h"
+
 #include <functional>
 #include <string>
 #include <utility>
@@ -48,7 +50,9 @@ class LocalAttribution {
   // Events tracked before the start, oldest first.
   static size_t PendingCount();
 
+  // Forgets the state and settings (also on Application::Reset()).
   static void Reset();
+  static inline const bool resetHooked_ = Platform::ResetHooks::Add(&Reset);
 };
 
 }  // namespace Platform

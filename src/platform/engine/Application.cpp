@@ -6,13 +6,18 @@
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/DestroyQueue.h"
 #include "platform/engine/Lifecycle.h"
+#include "platform/engine/ResetHooks.h"
 #include "platform/engine/Routine.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/Time.h"
 
 namespace Platform {
 
-int Application::targetFrameRate = 60;
+namespace {
+constexpr int kFirstFrameRate = 60;
+}
+
+int Application::targetFrameRate = kFirstFrameRate;
 float Application::headlessDelta = 1.f / 120.f;
 
 namespace {
@@ -140,7 +145,11 @@ void Application::Reset() {
   d.focused = true;
   d.paused = false;
   d.quit = false;
+  targetFrameRate = kFirstFrameRate;
   Time::Reset();
+  // The static holders last, on an empty scene; what a hook destroys goes at once.
+  ResetHooks::RunAll();
+  DestroyQueue::Flush();
 }
 
 }  // namespace Platform

@@ -49,7 +49,8 @@ class Application {
   static void Quit();
   static bool quitRequested();
 
-  // Deletes every object, stops every routine and system, and starts a fresh empty scene.
+  // Deletes every object, stops every routine and system, starts a fresh empty scene, and
+  // runs the reset hooks of the static holders (ResetHooks.h): a fresh start in one process.
   static void Reset();
 };
 

@@ -8,6 +8,9 @@
 #include <mutex>
 #include <set>
 #include <string_view>
+#include <vector>
+
+#include "platform/engine/ResetHooks.h"
 
 #include "platform/modules/SharedObjectCheck.h"
 
@@ -22,6 +25,24 @@ std::map<std::string, std::shared_ptr<CodeModule>>& Registry() {
   static std::map<std::string, std::shared_ptr<CodeModule>> modules;
   return modules;
 }
+
+// Metadata names checked so far.
+std::set<std::string>& LoadedMetadata() {
+  static std::set<std::string> names;
+  return names;
+}
+
+// A reset forgets the keys and metadata names: loading again maps the module anew. The
+// forgotten modules keep their descriptors: the dynamic loader knows a mapped file by its
+// path, and a reused descriptor number would hand the old code back for new bytes.
+void ForgetLoaded() {
+  static std::vector<std::shared_ptr<CodeModule>> forgotten;
+  std::lock_guard lock(RegistryMutex());
+  for (auto& [key, module] : Registry()) forgotten.push_back(std::move(module));
+  Registry().clear();
+  LoadedMetadata().clear();
+}
+const bool resetHooked = ResetHooks::Add(&ForgetLoaded);
 
 bool WriteAll(int fd, std::span<const std::uint8_t> bytes) {
   std::size_t done = 0;
@@ -80,16 +101,14 @@ void* CodeModule::Symbol(const std::string& name) const {
 
 MetadataResult LoadMetadataForAOTAssembly(const std::string& name, std::span<const std::uint8_t> bytes,
                                           MetadataMode /*mode*/) {
-  static std::mutex m;
-  static std::set<std::string> loaded;
   if (bytes.empty()) return MetadataResult::EMPTY_IMAGE;
   const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
   constexpr std::string_view kMagic = "REZ2-METADATA 1";
   if (text.substr(0, kMagic.size()) != kMagic) return MetadataResult::BAD_IMAGE;
   const std::string_view rest = text.substr(kMagic.size());
   if (!rest.empty() && rest.front() != '\n' && rest.front() != '\r') return MetadataResult::BAD_IMAGE;
-  std::lock_guard lock(m);
-  if (!loaded.insert(name).second) return MetadataResult::ALREADY_LOADED;
+  std::lock_guard lock(RegistryMutex());
+  if (!LoadedMetadata().insert(name).second) return MetadataResult::ALREADY_LOADED;
   return MetadataResult::OK;
 }
 

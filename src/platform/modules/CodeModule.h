@@ -18,8 +18,9 @@ class ModuleError : public std::runtime_error {
 class CodeModule {
  public:
   // Loads a shared object from its bytes under `key`. A key that is already loaded returns the
-  // module loaded first, whatever the bytes. Throws ModuleError when the bytes are empty, fail
-  // the bounds check of SharedObjectCheck.h, or do not load.
+  // module loaded first, whatever the bytes, until Application::Reset() forgets the keys.
+  // Throws ModuleError when the bytes are empty, fail the bounds check of SharedObjectCheck.h,
+  // or do not load.
   static std::shared_ptr<CodeModule> Load(const std::string& key, std::span<const std::uint8_t> bytes);
   // The module loaded under `key`, or null.
   static std::shared_ptr<CodeModule> Find(const std::string& key);

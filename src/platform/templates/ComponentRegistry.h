@@ -1,6 +1,7 @@
 // Components by type name, so that layout templates can create them ("Image", "BingoTile").
-// Each library registers its components in one function (RegisterUiComponents, ...) that
-// main() and tests call; registering in static initialisers would be lost to the linker.
+// Each library registers its components in one function (Register<Lib>Components in
+// <folder>/<Lib>Registration.h) that the program and the tests call; registering in static
+// initialisers would be lost to the linker.
 #pragma once
 
 #include <functional>
@@ -17,6 +18,13 @@ class ComponentRegistry {
  public:
   using Factory = std::function<std::unique_ptr<Component>()>;
 
+  // Registers T under the name its TypeName() returns, read from one probe instance, so that
+  // the name is written once, in the class.
+  template <class T>
+  static void Register() {
+    const T probe;
+    Register<T>(probe.TypeName());
+  }
   // The name should be what T::TypeName() returns, so that written templates read back.
   template <class T>
   static void Register(std::string_view typeName) {

@@ -59,8 +59,11 @@ void PanelManager::Awake() {
 void PanelManager::Reset() {
   panels_.clear();
   needShowPanels_.clear();
-  panelEventHandler_.clear();
+  hidingThroughManager_ = nullptr;
   queueCounts_ = {};
+  showCount_ = 0;
+  panelEventHandler_.clear();
+  backBlocked = nullptr;
 }
 
 void PanelManager::Start() { SubscribePanelEvent(PanelSystemEventHandler::Bind(this, &PanelManager::OnPanelEvent)); }

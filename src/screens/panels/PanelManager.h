@@ -12,6 +12,7 @@
 
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Ptr.h"
+#include "platform/engine/ResetHooks.h"
 #include "screens/panels/Panel.h"
 #include "screens/panels/PanelConfig.h"
 #include "screens/panels/PanelTypes.h"
@@ -71,9 +72,6 @@ class PanelManager : public Platform::Behaviour {
   // Calls the listeners subscribed when the call starts.
   static void RaiseEvent(Panel* sender, const PanelEventArgs& args);
 
-  // Forgets every panel, queued name and listener (an engine reset between tests).
-  static void Reset();
-
   void Awake() override;
   void Start() override;
   // Moves the queue whenever no pop-up is on screen, also when a pop-up took longer than the
@@ -109,6 +107,9 @@ class PanelManager : public Platform::Behaviour {
   static inline PanelQueueCounts queueCounts_;
   static inline long long showCount_ = 0;
   static inline std::vector<PanelSystemEventHandler> panelEventHandler_;
+  // Forgets every panel, queued name, count and listener (on Application::Reset()).
+  static void Reset();
+  static inline const bool resetHooked_ = Platform::ResetHooks::Add(&Reset);
 };
 
 }  // namespace BINGO

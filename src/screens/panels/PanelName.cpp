@@ -1,49 +1,11 @@
 #include "screens/panels/PanelName.h"
 
-#include <array>
-
 namespace BINGO::PanelName {
 
 std::span<const std::string_view> GetPanelNames() {
-  static constexpr std::array<std::string_view, 37> names{
-    HomePanel,
-    GamePanel,
-    MenuPanel,
-    LoadingPanel,
-    DisclaimerPanel,
-    TermsOfUsePanel,
-    GoldWithdrawPanel,
-    CashWithdrawPanel,
-    GameRulePanel,
-    SettingPanel,
-    AddCardPanel,
-    LuckyRewardPanel,
-    TaskPanel,
-    ShopPanel,
-    ScratchPanel,
-    PrizePanel,
-    PrizeRulePanel,
-    RePlayPanel,
-    GoldWithdrawHelpPanel,
-    HalfWheelPanel,
-    GameSettlementPanel,
-    BingoSlotsPanel,
-    NormalWheelPanel,
-    CashWheelPanel,
-    BoxPanel,
-    AwardTiltePrizePanel,
-    AwardDailyPrizePanel,
-    AwardBigWinPanel,
-    CashWithDrawLoginPanel,
-    ShopBuyPanel,
-    CashTipPanel,
-    WaitCashOutPanel,
-    StopGamePanel,
-    RewardItemPanel,
-    GuidePanel,
-    PraisePanel,
-    FreeRewardPanel,
-  };
+#define BINGO_PANEL_NAME_ENTRY(name) name,
+  static constexpr std::string_view names[] = {BINGO_PANEL_NAMES(BINGO_PANEL_NAME_ENTRY)};
+#undef BINGO_PANEL_NAME_ENTRY
   return names;
 }
 

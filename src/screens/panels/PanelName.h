@@ -1,50 +1,58 @@
-// The registry names of the game's panels; each equals its own name.
+// The registry names of the game's panels; each equals its own name, written once in the list
+// below, from which the constants and GetPanelNames() are made. A panel class returns its
+// constant from TypeName(), and its registration reads the name from there.
 #pragma once
 
 #include <span>
 #include <string_view>
 
+// X(name) for every panel, in the panel table's order.
+#define BINGO_PANEL_NAMES(X) \
+  X(HomePanel)               \
+  X(GamePanel)               \
+  X(MenuPanel)               \
+  X(LoadingPanel)            \
+  X(DisclaimerPanel)         \
+  X(TermsOfUsePanel)         \
+  X(GoldWithdrawPanel)       \
+  X(CashWithdrawPanel)       \
+  X(GameRulePanel)           \
+  X(SettingPanel)            \
+  X(AddCardPanel)            \
+  X(LuckyRewardPanel)        \
+  X(TaskPanel)               \
+  X(ShopPanel)               \
+  X(ScratchPanel)            \
+  X(PrizePanel)              \
+  X(PrizeRulePanel)          \
+  X(RePlayPanel)             \
+  X(GoldWithdrawHelpPanel)   \
+  X(HalfWheelPanel)          \
+  X(GameSettlementPanel)     \
+  X(BingoSlotsPanel)         \
+  X(NormalWheelPanel)        \
+  X(CashWheelPanel)          \
+  X(BoxPanel)                \
+  X(AwardTiltePrizePanel)    \
+  X(AwardDailyPrizePanel)    \
+  X(AwardBigWinPanel)        \
+  X(CashWithDrawLoginPanel)  \
+  X(ShopBuyPanel)            \
+  X(CashTipPanel)            \
+  X(WaitCashOutPanel)        \
+  X(StopGamePanel)           \
+  X(RewardItemPanel)         \
+  X(GuidePanel)              \
+  X(PraisePanel)             \
+  X(FreeRewardPanel)
+
 namespace BINGO::PanelName {
 
-inline constexpr std::string_view HomePanel = "HomePanel";
-inline constexpr std::string_view GamePanel = "GamePanel";
-inline constexpr std::string_view MenuPanel = "MenuPanel";
-inline constexpr std::string_view LoadingPanel = "LoadingPanel";
-inline constexpr std::string_view DisclaimerPanel = "DisclaimerPanel";
-inline constexpr std::string_view TermsOfUsePanel = "TermsOfUsePanel";
-inline constexpr std::string_view GoldWithdrawPanel = "GoldWithdrawPanel";
-inline constexpr std::string_view CashWithdrawPanel = "CashWithdrawPanel";
-inline constexpr std::string_view GameRulePanel = "GameRulePanel";
-inline constexpr std::string_view SettingPanel = "SettingPanel";
-inline constexpr std::string_view AddCardPanel = "AddCardPanel";
-inline constexpr std::string_view LuckyRewardPanel = "LuckyRewardPanel";
-inline constexpr std::string_view TaskPanel = "TaskPanel";
-inline constexpr std::string_view ShopPanel = "ShopPanel";
-inline constexpr std::string_view ScratchPanel = "ScratchPanel";
-inline constexpr std::string_view PrizePanel = "PrizePanel";
-inline constexpr std::string_view PrizeRulePanel = "PrizeRulePanel";
-inline constexpr std::string_view RePlayPanel = "RePlayPanel";
-inline constexpr std::string_view GoldWithdrawHelpPanel = "GoldWithdrawHelpPanel";
-inline constexpr std::string_view HalfWheelPanel = "HalfWheelPanel";
-inline constexpr std::string_view GameSettlementPanel = "GameSettlementPanel";
-inline constexpr std::string_view BingoSlotsPanel = "BingoSlotsPanel";
-inline constexpr std::string_view NormalWheelPanel = "NormalWheelPanel";
-inline constexpr std::string_view CashWheelPanel = "CashWheelPanel";
-inline constexpr std::string_view BoxPanel = "BoxPanel";
-inline constexpr std::string_view AwardTiltePrizePanel = "AwardTiltePrizePanel";
-inline constexpr std::string_view AwardDailyPrizePanel = "AwardDailyPrizePanel";
-inline constexpr std::string_view AwardBigWinPanel = "AwardBigWinPanel";
-inline constexpr std::string_view CashWithDrawLoginPanel = "CashWithDrawLoginPanel";
-inline constexpr std::string_view ShopBuyPanel = "ShopBuyPanel";
-inline constexpr std::string_view CashTipPanel = "CashTipPanel";
-inline constexpr std::string_view WaitCashOutPanel = "WaitCashOutPanel";
-inline constexpr std::string_view StopGamePanel = "StopGamePanel";
-inline constexpr std::string_view RewardItemPanel = "RewardItemPanel";
-inline constexpr std::string_view GuidePanel = "GuidePanel";
-inline constexpr std::string_view PraisePanel = "PraisePanel";
-inline constexpr std::string_view FreeRewardPanel = "FreeRewardPanel";
+#define BINGO_PANEL_NAME_CONSTANT(name) inline constexpr std::string_view name = #name;
+BINGO_PANEL_NAMES(BINGO_PANEL_NAME_CONSTANT)
+#undef BINGO_PANEL_NAME_CONSTANT
 
-// Every name above, in declaration order.
+// Every name above, in list order.
 std::span<const std::string_view> GetPanelNames();
 
 }  // namespace BINGO::PanelName

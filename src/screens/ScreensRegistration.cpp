@@ -1,4 +1,4 @@
-#include "screens/GameScreens.h"
+#include "screens/ScreensRegistration.h"
 
 #include "bingo/RoundLinks.h"
 #include "bingo/pickups/PickupLinks.h"
@@ -14,18 +14,18 @@
 
 namespace BINGO {
 
-void RegisterGameScreens() {
+void RegisterScreensComponents() {
   using Platform::ComponentRegistry;
-  ComponentRegistry::Register<LoadingPanel>("LoadingPanel");
-  ComponentRegistry::Register<DisclaimerPanel>("DisclaimerPanel");
-  ComponentRegistry::Register<TermsOfUsePanel>("TermsOfUsePanel");
-  ComponentRegistry::Register<HomePanel>("HomePanel");
-  ComponentRegistry::Register<MenuPanel>("MenuPanel");
-  ComponentRegistry::Register<SettingPanel>("SettingPanel");
-  ComponentRegistry::Register<PraisePanel>("PraisePanel");
+  ComponentRegistry::Register<LoadingPanel>();
+  ComponentRegistry::Register<DisclaimerPanel>();
+  ComponentRegistry::Register<TermsOfUsePanel>();
+  ComponentRegistry::Register<HomePanel>();
+  ComponentRegistry::Register<MenuPanel>();
+  ComponentRegistry::Register<SettingPanel>();
+  ComponentRegistry::Register<PraisePanel>();
 }
 
-void ConnectScreenLinks() {
+void ConnectScreensLinks() {
   DeliveryLinks::ShowGameTip = [](const std::string& tip) { GameManager::ShowGameTip(tip); };
   DeliveryLinks::LoadingPanelExists = [] { return LoadingPanel::Instance() != nullptr; };
   DeliveryLinks::LoadingPanelSetValue = [](float v) {

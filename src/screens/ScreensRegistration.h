@@ -5,9 +5,9 @@
 namespace BINGO {
 
 // Registers the screens' components (safe to call again).
-void RegisterGameScreens();
-// Fills the loading sequence's, the round's and the home pickups' links to these screens and the
-// game manager.
-void ConnectScreenLinks();
+void RegisterScreensComponents();
+// Fills the loading sequence's, the round's and the home pickups' links (DeliveryLinks,
+// RoundLinks, PickupLinks) with these screens and the game manager.
+void ConnectScreensLinks();
 
 }  // namespace BINGO

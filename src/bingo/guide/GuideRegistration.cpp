@@ -1,4 +1,4 @@
-#include "bingo/guide/RegisterGuideComponents.h"
+#include "bingo/guide/GuideRegistration.h"
 
 #include "bingo/guide/GuideManager.h"
 #include "bingo/guide/GuideMask.h"
@@ -9,9 +9,9 @@ namespace BINGO {
 
 void RegisterGuideComponents() {
   using Platform::ComponentRegistry;
-  ComponentRegistry::Register<GuideManager>("GuideManager");
-  ComponentRegistry::Register<GuidePanel>("GuidePanel");
-  ComponentRegistry::Register<GuideMask>("GuideMask");
+  ComponentRegistry::Register<GuideManager>();
+  ComponentRegistry::Register<GuidePanel>();
+  ComponentRegistry::Register<GuideMask>();
   GuideManager::LinkRound();
 }
 

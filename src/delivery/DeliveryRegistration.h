@@ -4,6 +4,6 @@
 
 namespace BINGO {
 
-void RegisterDelivery();
+void RegisterDeliveryComponents();
 
 }  // namespace BINGO

@@ -1,4 +1,4 @@
-#include "screens/panels/ScreensRegistration.h"
+#include "screens/panels/PanelsRegistration.h"
 
 #include "platform/templates/ComponentRegistry.h"
 #include "screens/panels/Panel.h"
@@ -8,10 +8,10 @@
 
 namespace BINGO {
 
-void RegisterScreenComponents() {
-  Platform::ComponentRegistry::Register<Panel>("Panel");
-  Platform::ComponentRegistry::Register<PanelManager>("PanelManager");
-  Platform::ComponentRegistry::Register<UILayer>("UILayer");
+void RegisterPanelsComponents() {
+  Platform::ComponentRegistry::Register<Panel>();
+  Platform::ComponentRegistry::Register<PanelManager>();
+  Platform::ComponentRegistry::Register<UILayer>();
   PanelConfig::RegisterLoader();
 }
 

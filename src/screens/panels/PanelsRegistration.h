@@ -3,5 +3,5 @@
 #pragma once
 
 namespace BINGO {
-void RegisterScreenComponents();
+void RegisterPanelsComponents();
 }

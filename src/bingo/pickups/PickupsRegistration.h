@@ -3,5 +3,5 @@
 #pragma once
 
 namespace BINGO {
-void RegisterPickupComponents();
+void RegisterPickupsComponents();
 }
