@@ -49,8 +49,8 @@ Platform::DateTime FromTicks(int64_t ticks) {
 // The reason of a checkpoint for a reward that can be taken once (a day).
 constexpr const char* kOnceReward = "once-only reward";
 
-// Sets a flag of a reward that can be taken once; a change is a checkpoint, so the flag is
-// stored no later than the reward it guards.
+// Sets a flag; a change is a checkpoint, so that a flag guarding what can be taken once is
+// stored no later than what it guards.
 bool Changed(bool& flag, bool value, const char* reason) {
   if (flag != value) SaveManager::Checkpoint(reason);
   return flag = value;

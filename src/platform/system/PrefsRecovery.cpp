@@ -115,23 +115,54 @@ std::string TryOpen(const fs::path& file) {
   return problem;
 }
 
+// Opens `path` for reading; returns what is wrong with it (empty when it reads whole).
+std::string TryOpenForReading(const fs::path& path) {
+  try {
+    PlayerPrefs::OpenReadOnly(path);
+    return PlayerPrefs::IntegrityProblem();
+  } catch (const PrefsError& e) {
+    return e.what();
+  }
+}
+
 PrefsOpening OpenForReading(const fs::path& file, std::string reason) {
   PrefsOpening opening;
   opening.readOnly = true;
   opening.readOnlyReason = std::move(reason);
   const fs::path good = PrefsRecovery::GoodCopyOf(file);
-  PlayerPrefs::OpenReadOnly(file);
-  if (const std::string problem = Exists(file) ? PlayerPrefs::IntegrityProblem() : ""; !problem.empty()) {
+  std::string problem = TryOpenForReading(file);
+  if (!Exists(file) && Exists(good)) problem = "the file is missing";
+  if (!problem.empty()) {
     // Nothing can be moved aside here; the good copy is read in its place.
     opening.damage = problem;
-    PlayerPrefs::OpenReadOnly(good);
-    opening.restored = Exists(good) && PlayerPrefs::IntegrityProblem().empty();
+    opening.restored = Exists(good) && TryOpenForReading(good).empty();
     opening.startedEmpty = !opening.restored;
     if (opening.startedEmpty) PlayerPrefs::OpenReadOnly(fs::path());
   }
   Log::Warn("preferences: {} opened for reading only: {}; nothing can be saved", file.string(),
             opening.readOnlyReason);
   return opening;
+}
+
+// Keeps the damaged file aside and puts the last good copy, or an empty database, in its place.
+void ReplaceDamaged(const fs::path& file, PrefsOpening& opening) {
+  if (Exists(file)) opening.keptAs = KeepDamaged(file);
+  const std::string copyProblem = CopyProblem(PrefsRecovery::GoodCopyOf(file));
+  if (copyProblem.empty()) {
+    Restore(PrefsRecovery::GoodCopyOf(file), file);
+    opening.restored = true;
+  } else {
+    opening.startedEmpty = true;
+    opening.damage += " (" + copyProblem + ")";
+  }
+  if (const std::string problem = TryOpen(file); !problem.empty())
+    throw PrefsError("PlayerPrefs: " + file.string() + " is still damaged: " + problem, PrefsFault::Damaged);
+  const std::string kept = opening.keptAs.empty() ? "" : "; the damaged file is kept as " + opening.keptAs.string();
+  if (opening.restored)
+    Log::Warn("preferences: {} was damaged ({}); the last good copy took its place{}", file.string(), opening.damage,
+              kept);
+  else
+    Log::Error("preferences: {} was damaged ({}); they start empty{}", file.string(), opening.damage, kept);
 }
 
 }  // namespace
@@ -174,37 +205,19 @@ PrefsOpening PrefsRecovery::Open(const fs::path& file) {
   PrefsOpening opening;
   if (std::string why = WhyUnwritable(folder); !why.empty()) {
     opening = OpenForReading(file, std::move(why));
+  } else if (!Exists(file) && Exists(good)) {
+    opening.damage = "the file is missing";
   } else {
-    if (!Exists(file) && Exists(good)) {
-      opening.damage = "the file is missing";
-    } else {
-      try {
-        opening.damage = TryOpen(file);
-      } catch (const PrefsError& e) {
-        // The folder takes writes, yet this file does not: read what can be read.
-        opening = OpenForReading(file, Describe(e.fault()));
-      }
+    try {
+      opening.damage = TryOpen(file);
+    } catch (const PrefsError& e) {
+      // The folder takes writes, yet this file does not: read what can be read.
+      opening = OpenForReading(file, Describe(e.fault()));
     }
-    if (!opening.readOnly && !opening.damage.empty()) {
-      if (Exists(file)) opening.keptAs = KeepDamaged(file);
-      const std::string copyProblem = CopyProblem(good);
-      if (copyProblem.empty()) {
-        Restore(good, file);
-        opening.restored = true;
-      } else {
-        opening.startedEmpty = true;
-        opening.damage += " (" + copyProblem + ")";
-      }
-      if (const std::string problem = TryOpen(file); !problem.empty())
-        throw PrefsError("PlayerPrefs: " + file.string() + " is still damaged: " + problem, PrefsFault::Damaged);
-      const std::string kept = opening.keptAs.empty() ? "" : "; the damaged file is kept as " + opening.keptAs.string();
-      if (opening.restored)
-        Log::Warn("preferences: {} was damaged ({}); the last good copy took its place{}", file.string(),
-                  opening.damage, kept);
-      else
-        Log::Error("preferences: {} was damaged ({}); they start empty{}", file.string(), opening.damage, kept);
-    }
-    if (!opening.readOnly) s.file = file;
+  }
+  if (!opening.readOnly) {
+    if (!opening.damage.empty()) ReplaceDamaged(file, opening);
+    s.file = file;
   }
   s.opening = opening;
   return opening;
