@@ -11,8 +11,10 @@
 #include "platform/resources/Resources.h"
 #include "platform/system/AppInfo.h"
 #include "platform/system/Clock.h"
+#include "platform/system/DataFolderLock.h"
 #include "platform/system/Log.h"
 #include "platform/system/PlayerPrefs.h"
+#include "platform/system/PrefsRecovery.h"
 #include "platform/system/Random.h"
 #include "platform/ui/Font.h"
 
@@ -34,7 +36,10 @@ bool Boot(const Options& options, bool headless, std::string& error) {
     AppInfo::Configure(content / "settings.json", options.dataDir, options.contentDir);
     const std::filesystem::path data = AppInfo::persistentDataPath();
     Log::Init(data);
-    PlayerPrefs::Open(data / "prefs.db");
+    if (!DataFolderLock::Acquire(data, error)) return false;
+    // The clock first: a damaged preferences file is kept under a name with the date.
+    if (options.now) Clock::Set(*options.now);
+    PrefsRecovery::Open(data / "prefs.db");
   } catch (const std::exception& e) {
     error = e.what();
     return false;
@@ -42,7 +47,6 @@ bool Boot(const Options& options, bool headless, std::string& error) {
 
   Application::SetHeadless(headless);
   if (options.seed) Random::InitState(*options.seed);
-  if (options.now) Clock::Set(*options.now);
   Application::AddSystem(FramePhase::Time, [] { Clock::Tick(Time::unscaledDeltaTime); });
 
   RegisterAll();
@@ -63,6 +67,7 @@ void Shutdown() {
   } catch (const std::exception& e) {
     Log::Error("preferences: {}", e.what());
   }
+  DataFolderLock::Release();
   Log::Shutdown();
   Diagnostics::SetHandler({});
 }

@@ -21,13 +21,25 @@ bool ParseInt(const std::string& text, int& out) {
   return ec == std::errc() && ptr == end && !text.empty();
 }
 
-// "yyyy-MM-dd HH:mm:ss" or "yyyy-MM-ddTHH:mm:ss".
+bool ParseSeconds(const std::string& text, double& out) {
+  return ParseDouble(text, out) && out > 0 && out <= kMaxSeconds;
+}
+
+// "yyyy-MM-dd HH:mm:ss" or "yyyy-MM-ddTHH:mm:ss", from kEarliestNow to kLatestNow.
 bool ParseNow(std::string text, Platform::DateTime& out) {
   if (text.size() != 19 || text[4] != '-' || text[7] != '-' || text[13] != ':' || text[16] != ':') return false;
   if (text[10] == 'T') text[10] = ' ';
-  if (text[10] != ' ') return false;
-  return Platform::DateTime::TryParse(text, out);
+  Platform::DateTime moment;
+  if (text[10] != ' ' || !Platform::DateTime::TryParse(text, moment)) return false;
+  if (moment < Platform::DateTime::Parse(kEarliestNow) || moment > Platform::DateTime::Parse(kLatestNow)) return false;
+  out = moment;
+  return true;
 }
+
+const std::string kSecondsWanted = "a positive number of seconds, at most " +
+                                   std::to_string(static_cast<long>(kMaxSeconds)) + " (31 days)";
+const std::string kNowWanted = std::string("a time from ") + kEarliestNow + " to " + kLatestNow +
+                               " as \"yyyy-MM-dd HH:mm:ss\" or yyyy-MM-ddTHH:mm:ss";
 
 // Keeps an error on one line whatever the argument holds.
 std::string Printable(const std::string& text) {
@@ -47,11 +59,12 @@ std::string Usage() {
          "  --autoplay             headless: a bot plays the game from its first start\n"
          "  --games N              rounds the bot plays after the tutorial (default 1)\n"
          "  --cards 1|2|4          the card count the bot plays (default: what the game offers)\n"
-         "  --seconds S            simulated seconds to run headless (default 10)\n"
+         "  --seconds S            simulated seconds to run headless (default 10; at most 31 days)\n"
          "  --seed N               seed of the game's random numbers\n"
          "  --data-dir DIR         the writable data folder (preferences, logs)\n"
          "  --content-dir DIR      the read-only data folder (default: data/ beside the program)\n"
          "  --now TIME             set the local clock: \"yyyy-MM-dd HH:mm:ss\" or yyyy-MM-ddTHH:mm:ss\n"
+         "                         (from 0001-01-02 to 9998-12-31)\n"
          "  --screenshot FILE      headless: write the last frame as PNG\n"
          "  --screenshot-dir DIR   headless: write a PNG every --screenshot-every seconds\n"
          "  --screenshot-every S   the interval for --screenshot-dir\n";
@@ -67,8 +80,8 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
 
   using Setter = std::function<bool(const std::string&)>;
   const std::map<std::string, std::pair<Setter, const char*>> valued{
-      {"--seconds", {[&](const std::string& v) { double s; return ParseDouble(v, s) && s > 0 && (o.seconds = s, true); },
-                     "a positive number of seconds"}},
+      {"--seconds", {[&](const std::string& v) { double s; return ParseSeconds(v, s) && (o.seconds = s, true); },
+                     kSecondsWanted.c_str()}},
       {"--games", {[&](const std::string& v) { return ParseInt(v, o.games) && o.games >= 0; }, "a count of 0 or more"}},
       {"--cards", {[&](const std::string& v) { return ParseInt(v, o.cards) && (o.cards == 1 || o.cards == 2 || o.cards == 4); },
                    "1, 2 or 4"}},
@@ -76,12 +89,11 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
       {"--data-dir", {[&](const std::string& v) { o.dataDir = v; return !v.empty(); }, "a folder"}},
       {"--content-dir", {[&](const std::string& v) { o.contentDir = v; return !v.empty(); }, "a folder"}},
       {"--now", {[&](const std::string& v) { Platform::DateTime t; return ParseNow(v, t) && (o.now = t, true); },
-                 "a time as \"yyyy-MM-dd HH:mm:ss\" or yyyy-MM-ddTHH:mm:ss"}},
+                 kNowWanted.c_str()}},
       {"--screenshot", {[&](const std::string& v) { o.screenshot = v; return !v.empty(); }, "a file name"}},
       {"--screenshot-dir", {[&](const std::string& v) { o.screenshotDir = v; return !v.empty(); }, "a folder"}},
       {"--screenshot-every",
-       {[&](const std::string& v) { return ParseDouble(v, o.screenshotEvery) && o.screenshotEvery > 0; },
-        "a positive number of seconds"}},
+       {[&](const std::string& v) { return ParseSeconds(v, o.screenshotEvery); }, kSecondsWanted.c_str()}},
   };
 
   for (size_t i = 0; i < args.size(); ++i) {

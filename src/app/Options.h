@@ -40,4 +40,12 @@ std::string Usage();
 // The exit code for a bad command line.
 constexpr int kBadOptions = 2;
 
+// The longest run (--seconds, --screenshot-every): a month covers every period the game counts
+// (days, the ten-day prize period, countdowns) and still ends within hours headless.
+constexpr double kMaxSeconds = 31 * 86400.0;
+// --now: a record's "never" is 0001-01-01, so the clock starts after that day; the last year
+// of the calendar is kept for the run and the periods the game counts forward from now.
+constexpr const char* kEarliestNow = "0001-01-02 00:00:00";
+constexpr const char* kLatestNow = "9998-12-31 23:59:59";
+
 }  // namespace App

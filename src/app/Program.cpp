@@ -86,7 +86,6 @@ int RunAutoplayProgram(const Options& options, std::ostream& out) {
   a.screenshotEvery = options.screenshotEvery;
   if (options.seconds) a.maxSimulatedSeconds = *options.seconds;
   const AutoplaySummary summary = RunAutoplay(a, out);
-  Application::NotifyQuit();
   out << summary.ToJson() << std::endl;
   return summary.ok ? 0 : 1;
 }

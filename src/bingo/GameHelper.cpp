@@ -276,6 +276,7 @@ Routine GameHelper::GameOverSequence() {
   co_await Wait::Until([] {
     return !PanelManager::IsPanelShowing("GameSettlementPanel") && !PanelManager::IsQueued("GameSettlementPanel");
   });
+  SaveManager::Checkpoint("round end");  // after the settlement's grants
   if (CheckNeedShowCashWheel())
     PanelManager::ShowPanel("CashWheelPanel");
   else if (SaveManager::IsPrizeDownload())

@@ -47,6 +47,14 @@ TEST(Options, BadCommandLinesGetOneLineAndExitCodeTwo) {
       {"--screenshot-every", "1"},
       {"--seed", "1\n2"},
       {"stray"},
+      // Time the program cannot represent or would never finish.
+      {"--seconds", "1e300"},
+      {"--seconds", "1e15"},
+      {"--seconds", "2678401"},
+      {"--screenshot-every", "1e300"},
+      {"--now", "9999-12-31 23:59:59"},
+      {"--now", "9999-01-01 00:00:00"},
+      {"--now", "0001-01-01 00:00:00"},
   };
   for (const auto& args : cases) {
     std::ostringstream out, err;
@@ -57,6 +65,14 @@ TEST(Options, BadCommandLinesGetOneLineAndExitCodeTwo) {
     EXPECT_EQ(text.rfind("bingo: ", 0), 0u) << text;
     EXPECT_TRUE(out.str().empty());
   }
+}
+
+TEST(Options, TimeIsTakenUpToWhatTheProgramCanRepresent) {
+  EXPECT_EQ(ParseOptions({"--seconds", "2678400"}).options.seconds, 31 * 86400.0);
+  EXPECT_EQ(ParseOptions({"--now", "0001-01-02 00:00:00"}).options.now, Platform::DateTime(1, 1, 2));
+  EXPECT_EQ(ParseOptions({"--now", "9998-12-31T23:59:59"}).options.now, Platform::DateTime(9998, 12, 31, 23, 59, 59));
+  const auto r = ParseOptions({"--seconds", "1e15"});
+  EXPECT_EQ(r.error, "bingo: --seconds needs a positive number of seconds, at most 2678400 (31 days), got '1e15' (see --help)");
 }
 
 TEST(Options, HelpListsTheOptions) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -174,6 +175,37 @@ TEST_F(PlayerPrefsTest, NotADatabaseIsRefusedAndLeftAlone) {
   EXPECT_FALSE(PlayerPrefs::IsOpen());
   EXPECT_EQ(folder.Read("other.db"), junk);
   EXPECT_THROW(PlayerPrefs::Open(folder.Path()), PrefsError);  // a folder
+}
+
+// Faults name their kind, so that the player can be told why nothing is saved.
+TEST_F(PlayerPrefsTest, ReadingOnlyAndALockedFileRefuseWritesWithTheirFault) {
+  PlayerPrefs::SetInt("kept", 5);
+  const auto faultOf = [](auto write) {
+    try {
+      write();
+    } catch (const PrefsError& e) {
+      return e.fault();
+    }
+    return PrefsFault::Other;
+  };
+  PlayerPrefs::OpenReadOnly(file);
+  EXPECT_TRUE(PlayerPrefs::IsReadOnly());
+  EXPECT_EQ(PlayerPrefs::GetInt("kept"), 5);
+  EXPECT_EQ(faultOf([] { PlayerPrefs::SetInt("kept", 6); }), PrefsFault::ReadOnly);
+  PlayerPrefs::OpenReadOnly(folder / "none.db");
+  EXPECT_FALSE(PlayerPrefs::HasKey("kept")) << "a missing file reads as empty";
+  EXPECT_EQ(faultOf([] { PlayerPrefs::SetInt("kept", 6); }), PrefsFault::ReadOnly);
+  EXPECT_FALSE(std::filesystem::exists(folder / "none.db"));
+
+  Reopen();
+  EXPECT_FALSE(PlayerPrefs::IsReadOnly());
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+  EXPECT_EQ(faultOf([] { PlayerPrefs::SetInt("kept", 7); }), PrefsFault::Busy);
+  sqlite3_close(other);
+  PlayerPrefs::SetInt("kept", 7);
+  EXPECT_EQ(Describe(PrefsFault::Busy), "the save file is in use by another program");
 }
 
 TEST_F(PlayerPrefsTest, UseWithoutADatabaseIsAnError) {

@@ -10,12 +10,15 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/autoplay/SaveLines.h"
 #include "bingo/BingoBoard.h"
 #include "bingo/BingoBoardsCtrl.h"
 #include "bingo/BingoTile.h"
 #include "bingo/GameHelper.h"
 #include "bingo/guide/GuidePanel.h"
 #include "bingo/guide/GuideStepLayout.h"
+#include "core/GameManager.h"
+#include "core/GameTipItem.h"
 #include "core/save/SaveManager.h"
 #include "delivery/LoadingFailure.h"
 #include "platform/ads/AdVideoScreen.h"
@@ -24,6 +27,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"
 #include "platform/engine/Time.h"
+#include "platform/system/PlayerPrefs.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Graphic.h"
@@ -105,8 +109,12 @@ class Bot {
  public:
   Bot(const AutoplayOptions& o, std::ostream& out) : o_(o), out_(out) {
     PanelManager::SubscribePanelEvent(onPanel_);
+    BINGO::SaveManager::onSave.push_back(onSave_);
   }
-  ~Bot() { PanelManager::UnSubscribePanelEvent(onPanel_); }
+  ~Bot() {
+    PanelManager::UnSubscribePanelEvent(onPanel_);
+    std::erase(BINGO::SaveManager::onSave, onSave_);
+  }
 
   AutoplaySummary Run() {
     if (!o_.screenshotDir.empty()) {
@@ -125,10 +133,12 @@ class Bot {
       Look();
       flow_.Look(Time::time, PanelManager::IsPanelShowing("LoadingPanel"));
       if (!flow_.failure().empty() && s_.error.empty()) s_.error = flow_.failure() + " (showing " + Showing() + ")";
-      if (!s_.error.empty()) break;
+      if (!s_.error.empty() && !AwaitingSaveStore()) break;
       PeriodicScreenshot();
     }
     if (!done_ && s_.error.empty()) s_.error = "out of simulated time";
+    // The player leaves: the game saves on quit, and the bot sees that save too.
+    Application::NotifyQuit();
     s_.ok = done_ && s_.error.empty();
     Collect();
     Line(s_.ok ? "done" : "failed: " + s_.error);
@@ -414,8 +424,28 @@ class Bot {
     }
   }
 
+  // Preferences opened for reading only make every write fail, and the first failures come
+  // from elsewhere; the save store's message says why, so the run goes on until it is given.
+  bool AwaitingSaveStore() const {
+    return PlayerPrefs::IsReadOnly() && saveProblem_.empty() && Time::time < FlowCheck::kStuckSeconds;
+  }
+
+  // Every tip the player is shown, once each time it shows.
+  void ReportTips() {
+    auto* game = BINGO::GameManager::Instance();
+    if (!game) return;
+    std::set<const BINGO::GameTipItem*> now;
+    for (const auto& item : game->mGameTipItems) {
+      if (!item.IsAlive() || !item->gameObject()->activeInHierarchy()) continue;
+      now.insert(item.Get());
+      if (!tipsShowing_.count(item.Get())) Line("shows the tip \"" + item->Content() + "\"");
+    }
+    tipsShowing_ = std::move(now);
+  }
+
   void Look() {
     ReportScreens();
+    ReportTips();
     TrackRound();
     if (HandleAd()) return;
     if (HandleGuide()) return;
@@ -433,6 +463,16 @@ class Bot {
   BINGO::PanelSystemEventHandler onPanel_{[this](BINGO::Panel*, const BINGO::PanelEventArgs& args) {
     if (args.panelState == BINGO::PanelState::Show) clicks_.clear();
   }};
+  // A save that fails ends the run, with what the player was told as the reason: it explains
+  // whatever else failed to be written.
+  BINGO::Action<const BINGO::SaveManager::SaveEvent&> onSave_{[this](const BINGO::SaveManager::SaveEvent& event) {
+    Line(SaveLine(event));
+    if (event.phase != BINGO::SaveManager::SaveEvent::Phase::Failed || !saveProblem_.empty()) return;
+    saveProblem_ = event.problem;
+    s_.error = event.problem;
+  }};
+  std::string saveProblem_;
+  std::set<const BINGO::GameTipItem*> tipsShowing_;
   double nextShotAt_ = 0;
   double lastPageSwitch_ = -10;
   int pageSwitches_ = 0;

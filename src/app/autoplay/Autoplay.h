@@ -44,7 +44,8 @@ struct AutoplaySummary {
   std::string ToJson() const;
 };
 
-// Expects the platform booted headless and the launch scene requested.
+// Expects the platform booted headless and the launch scene requested. Ends by telling the
+// game it quits.
 AutoplaySummary RunAutoplay(const AutoplayOptions& options, std::ostream& out);
 
 }  // namespace App

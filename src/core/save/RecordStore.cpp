@@ -13,7 +13,13 @@ std::string BackupKey(std::string_view key) {
 
 std::string KeepBackup(std::string_view key, const std::string& text, std::string_view why) {
   const std::string backup = BackupKey(key);
-  Platform::PlayerPrefs::SetString(backup, text);
+  try {
+    Platform::PlayerPrefs::SetString(backup, text);
+  } catch (const Platform::PrefsError& e) {
+    // A store that takes no writes still loads; the text stays where it is.
+    Platform::Log::Error("save store: the record under \"{}\" {}; its text cannot be kept: {}", key, why, e.what());
+    return backup;
+  }
   Platform::Log::Error("save store: the record under \"{}\" {}; its text is kept under \"{}\"",
                        key, why, backup);
   return backup;

@@ -5,12 +5,14 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <optional>
 #include <stdexcept>
 
 #include "core/EventManager.h"
 #include "core/GameManager.h"
 #include "core/save/PrizePieces.h"
 #include "core/save/RecordStore.h"
+#include "platform/engine/Application.h"
 #include "platform/engine/Fields.h"
 #include "platform/engine/Scene.h"
 #include "platform/system/Clock.h"
@@ -42,6 +44,16 @@ Platform::DateTime FromTicks(int64_t ticks) {
   if (ticks < Platform::DateTime::MinTicks || ticks > Platform::DateTime::MaxTicks)
     return Platform::DateTime::MinValue();
   return Platform::DateTime(ticks);
+}
+
+// The reason of a checkpoint for a reward that can be taken once (a day).
+constexpr const char* kOnceReward = "once-only reward";
+
+// Sets a flag; a change is a checkpoint, so that a flag guarding what can be taken once is
+// stored no later than what it guards.
+bool Changed(bool& flag, bool value, const char* reason) {
+  if (flag != value) SaveManager::Checkpoint(reason);
+  return flag = value;
 }
 
 int AddSaturated(int value, int64_t add) {
@@ -78,48 +90,43 @@ void SaveManager::Awake() {
   }
   instance_ = this;
   Platform::DontDestroyOnLoad(gameObject());
+  opening_ = Platform::PrefsRecovery::TakeOpening();
   LoadAll();
+  // Last in the frame, so that a checkpoint holds everything its frame changed.
+  flushSystem_ = Platform::Application::AddSystem(Platform::FramePhase::Render, [] { FlushCheckpoint(); }, INT_MAX);
 }
 
 void SaveManager::Start() {
   if (instance_.Get() != this) return;
+  TellAboutOpening();
   InitWaitCash();
   DailyCheck();
 }
 
 void SaveManager::OnDestroy() {
-  if (instance_.Get() == this) instance_ = nullptr;
-}
-
-namespace {
-// A save that cannot land is reported; the records stay in memory for the next save.
-void SaveReported(const char* when) {
-  try {
-    SaveManager::Save();
-  } catch (const std::exception& e) {
-    Platform::Log::Error("save store: saving on {} failed: {}", when, e.what());
-  }
-}
-}  // namespace
-
-void SaveManager::OnApplicationFocus(bool hasFocus) {
-  if (!hasFocus && instance_.Get() == this) SaveReported("focus loss");
-}
-
-void SaveManager::OnApplicationPause(bool paused) {
-  if (paused && instance_.Get() == this) SaveReported("pause");
-}
-
-void SaveManager::OnApplicationQuit() {
-  if (instance_.Get() == this) SaveReported("quit");
+  if (instance_.Get() != this) return;
+  Platform::Application::RemoveSystem(flushSystem_);
+  if (!pendingReasons_.empty() && Platform::PlayerPrefs::IsOpen()) FlushCheckpoint();
+  instance_ = nullptr;
 }
 
 void SaveManager::LoadAll() {
-  Platform::PrefsTransaction tx;
-  const auto load = [](const std::string& key, auto& record) {
-    if (!RecordStore::Load(key, record)) {
-      record.InitData();
+  std::optional<Platform::PrefsTransaction> tx;
+  try {
+    tx.emplace();
+  } catch (const Platform::PrefsError& e) {
+    loadError_ = e;
+  }
+  // A store that cannot be written (read-only, full) still reads what it holds; the records
+  // it lacks start from their defaults in memory.
+  const auto load = [this](const std::string& key, auto& record) {
+    if (RecordStore::Load(key, record)) return;
+    record.InitData();
+    if (loadError_) return;
+    try {
       RecordStore::Store(key, record);
+    } catch (const Platform::PrefsError& e) {
+      loadError_ = e;
     }
   };
   load(saveUserPath, user_);
@@ -127,7 +134,13 @@ void SaveManager::LoadAll() {
   load(savePrizePath, prize_);
   load(saveGuidePath, guide_);
   load(saveDownloadStatePath, downloadState_);
-  tx.Commit();
+  ReadStamp();
+  if (!tx || loadError_) return;
+  try {
+    tx->Commit();
+  } catch (const Platform::PrefsError& e) {
+    loadError_ = e;
+  }
 }
 
 void SaveManager::WriteAll() const {
@@ -136,13 +149,6 @@ void SaveManager::WriteAll() const {
   RecordStore::Store(savePrizePath, prize_);
   RecordStore::Store(saveGuidePath, guide_);
   RecordStore::Store(saveDownloadStatePath, downloadState_);
-}
-
-void SaveManager::Save() {
-  SaveManager& store = Live();
-  Platform::PrefsTransaction tx;
-  store.WriteAll();
-  tx.Commit();
 }
 
 void SaveManager::CleanAllData() {
@@ -208,6 +214,7 @@ void SaveManager::UpdateItem(RewardType type, T count) {
   } else if (std::string* pieces = items.realReward.Pieces(type)) {
     UpdateStrParm(*pieces, count);
   }
+  if (count > 0) Checkpoint("grant");
 
   if (type == RewardType::Cash) {
     DownloadStateData& flags = store.downloadState_;
@@ -253,7 +260,7 @@ void SaveManager::UpdateLoginTimes(int count) { Live().user_.LoginTimes += count
 std::optional<std::string> SaveManager::NewBingoCardLeftTime() { return Live().user_.NewBingoCardLeftTime; }
 void SaveManager::SetNewBingoCardLeftTime(std::optional<std::string> text) { Live().user_.NewBingoCardLeftTime = std::move(text); }
 bool SaveManager::isAcceptTermOfUs() { return Live().user_.isAcceptTermOfUs; }
-void SaveManager::SetAcceptTermOfUs(bool accepted) { Live().user_.isAcceptTermOfUs = accepted; }
+void SaveManager::SetAcceptTermOfUs(bool accepted) { Changed(Live().user_.isAcceptTermOfUs, accepted, "disclaimer accepted"); }
 int SaveManager::RefreshPrizeCount() { return Live().user_.RefreshPrizeCount; }
 void SaveManager::SetRefreshPrizeCount(int count) { Live().user_.RefreshPrizeCount = count; }
 int64_t SaveManager::PrizeTenDayTimeTicks() { return Live().user_.PrizeTenDayTimeTicks; }
@@ -268,32 +275,35 @@ std::vector<CashTaskData>& SaveManager::cashTaskDatas() { return Live().user_.ca
 std::string SaveManager::UserName() { return Live().user_.UserName; }
 void SaveManager::SetUserName(std::string name) { Live().user_.UserName = std::move(name); }
 int SaveManager::ScratchTime() { return Live().user_.ScratchTime; }
-void SaveManager::UpdateScratchTime(int count) { Live().user_.ScratchTime += count; }
+void SaveManager::UpdateScratchTime(int count) {
+  Live().user_.ScratchTime += count;
+  Checkpoint("scratch card");
+}
 int SaveManager::DailyPlayBingoTimes() { return Live().user_.DailyPlayBingoTimes; }
 std::vector<DailyTaskData>& SaveManager::DailyTaskDatas() { return Live().user_.dailyTaskDatas; }
 std::vector<WaitCashData>& SaveManager::WaitCashDatas() { return Live().user_.waitCashDatas; }
 bool SaveManager::IsCashBubbleExtraBonusAvailable() { return Live().user_.IsCashBubbleExtraBonusAvailable; }
-void SaveManager::SetCashBubbleExtraBonusAvailable(bool available) { Live().user_.IsCashBubbleExtraBonusAvailable = available; }
+void SaveManager::SetCashBubbleExtraBonusAvailable(bool available) { Changed(Live().user_.IsCashBubbleExtraBonusAvailable, available, kOnceReward); }
 bool SaveManager::IsFirstGetFlyReward() { return Live().user_.IsFirstGetFlyReward; }
-void SaveManager::SetFirstGetFlyReward(bool value) { Live().user_.IsFirstGetFlyReward = value; }
+void SaveManager::SetFirstGetFlyReward(bool value) { Changed(Live().user_.IsFirstGetFlyReward, value, kOnceReward); }
 bool SaveManager::IsFirstGetBoxReward() { return Live().user_.IsFirstGetBoxReward; }
-void SaveManager::SetFirstGetBoxReward(bool value) { Live().user_.IsFirstGetBoxReward = value; }
+void SaveManager::SetFirstGetBoxReward(bool value) { Changed(Live().user_.IsFirstGetBoxReward, value, kOnceReward); }
 bool SaveManager::IsFirstGetTaskReward() { return Live().user_.IsFirstGetTaskReward; }
-void SaveManager::SetFirstGetTaskReward(bool value) { Live().user_.IsFirstGetTaskReward = value; }
+void SaveManager::SetFirstGetTaskReward(bool value) { Changed(Live().user_.IsFirstGetTaskReward, value, kOnceReward); }
 bool SaveManager::IsNormalWheelFirstReward() { return Live().user_.IsNormalWheelFirstReward; }
-void SaveManager::SetNormalWheelFirstReward(bool value) { Live().user_.IsNormalWheelFirstReward = value; }
+void SaveManager::SetNormalWheelFirstReward(bool value) { Changed(Live().user_.IsNormalWheelFirstReward, value, kOnceReward); }
 bool SaveManager::IsCashWheelFirstReward() { return Live().user_.IsCashWheelFirstReward; }
-bool SaveManager::SetCashWheelFirstReward(bool value) { return Live().user_.IsCashWheelFirstReward = value; }
+bool SaveManager::SetCashWheelFirstReward(bool value) { return Changed(Live().user_.IsCashWheelFirstReward, value, kOnceReward); }
 int SaveManager::BingoGameTimes() { return Live().user_.BingoGameTimes; }
 void SaveManager::UpdateBingoGameTimes(int count) { Live().user_.BingoGameTimes += count; }
 int SaveManager::BingoSlotTimes() { return Live().user_.BingoSlotTimes; }
 void SaveManager::UpdateSlotTimes(int count) { Live().user_.BingoSlotTimes += count; }
 bool SaveManager::IsFristSpinPrize() { return Live().user_.IsFristSpinPrize; }
-bool SaveManager::SetIsFristSpinPrize(bool value) { return Live().user_.IsFristSpinPrize = value; }
+bool SaveManager::SetIsFristSpinPrize(bool value) { return Changed(Live().user_.IsFristSpinPrize, value, kOnceReward); }
 bool SaveManager::IsNormalWheelFreeSpinAvailable() { return Live().user_.IsNormalWheelFreeSpinAvailable; }
-void SaveManager::UpdateIsNormalWheelFreeSpinAvailable(bool value) { Live().user_.IsNormalWheelFreeSpinAvailable = value; }
+void SaveManager::UpdateIsNormalWheelFreeSpinAvailable(bool value) { Changed(Live().user_.IsNormalWheelFreeSpinAvailable, value, kOnceReward); }
 bool SaveManager::IsCashWheelFreeSpinAvailable() { return Live().user_.IsCashWheelFreeSpinAvailable; }
-bool SaveManager::UpdateCashWheelFreeSpinAvailable(bool value) { return Live().user_.IsCashWheelFreeSpinAvailable = value; }
+bool SaveManager::UpdateCashWheelFreeSpinAvailable(bool value) { return Changed(Live().user_.IsCashWheelFreeSpinAvailable, value, kOnceReward); }
 
 namespace {
 bool* GoldFlag(UserData& u, int milestone) {
@@ -355,6 +365,7 @@ void SaveManager::AddSignDay() {
   user.SignDay += 1;
   user.IsSignToDay = true;
   if (SaveLinks::SetDailyPrizeReward) SaveLinks::SetDailyPrizeReward(2);
+  Checkpoint("sign-in");
   Notify(OnSignDaily);
 }
 
@@ -364,6 +375,7 @@ void SaveManager::RemoveSignDailyEvent(const Action<>& listener) { RemoveLast(On
 void SaveManager::UpdateCashTask(const CashTaskData& data) {
   for (auto& entry : Live().user_.cashTaskDatas)
     if (entry.cashTaskLevel == data.cashTaskLevel) entry = data;
+  Checkpoint("cash-out");
 }
 
 int SaveManager::GetCurCanCashMinCount() {
@@ -408,6 +420,7 @@ void SaveManager::UpdateDailyTaskOpen(int index) {
   if (index < 0 || index >= static_cast<int>(tasks.size()))
     throw std::out_of_range("SaveManager::UpdateDailyTaskOpen: no daily task " + std::to_string(index));
   tasks[index].hadOpen = true;
+  Checkpoint("task");
   Notify(OnTaskPlayBingo);
 }
 
@@ -451,6 +464,7 @@ void SaveManager::DailyCheck() {
   user_.IsFirstGetFlyReward = true;
   user_.IsFirstGetBoxReward = true;
   user_.IsFirstGetTaskReward = true;
+  Checkpoint("day change");
 }
 
 // ---- Prize state ----
@@ -470,7 +484,10 @@ bool SaveManager::IsGuideShown(GuideStep step) {
 }
 
 void SaveManager::SetGuideShown(GuideStep step, bool shown) {
-  if (bool* flag = Live().guide_.Flag(step)) *flag = shown;
+  if (bool* flag = Live().guide_.Flag(step)) {
+    if (*flag != shown) Checkpoint("tutorial step");
+    *flag = shown;
+  }
   if (!shown) return;
   Notify(onGuideShownChanged, step);
   EventManager::DispatchEvent("AddGuideShownChangedEvent", std::any(step));
@@ -478,7 +495,10 @@ void SaveManager::SetGuideShown(GuideStep step, bool shown) {
 
 void SaveManager::AddGuideShownChangedEvent(Action<GuideStep> listener) { onGuideShownChanged.push_back(std::move(listener)); }
 GuideStep SaveManager::GetGameGuideStep() { return Live().guide_.GameGuideStep; }
-void SaveManager::UpdateGameGuideStep(GuideStep step) { Live().guide_.GameGuideStep = step; }
+void SaveManager::UpdateGameGuideStep(GuideStep step) {
+  Live().guide_.GameGuideStep = step;
+  Checkpoint("tutorial step");
+}
 void SaveManager::ResetGuide() { Live().guide_.InitData(); }
 
 // ---- Feature flags ----

@@ -19,6 +19,8 @@
 #include "platform/engine/Ptr.h"
 #include "platform/engine/ResetHooks.h"
 #include "platform/system/DateTime.h"
+#include "platform/system/PlayerPrefs.h"
+#include "platform/system/PrefsRecovery.h"
 #include "tables/Holdings.h"
 
 namespace BINGO {
@@ -42,6 +44,17 @@ class SaveManager : public Platform::Behaviour {
   // mutes or unmutes on it).
   static inline std::vector<Action<bool>> onSoundSettingChanged;
   static inline std::vector<Action<bool>> onMusicSettingChanged;
+
+  // One save of the five records: Writing just before they are committed (the live records
+  // are what is written), then Saved or Failed.
+  struct SaveEvent {
+    enum class Phase { Writing, Saved, Failed };
+    Phase phase = Phase::Writing;
+    int64_t number = 0;   // counts the saves of this data folder, from 1
+    std::string reasons;  // what asked for it: "grant, round end", "focus loss"
+    std::string problem;  // Failed: what the player is told
+  };
+  static inline std::vector<Action<const SaveEvent&>> onSave;
 
   // The live store, or null.
   static SaveManager* Instance() { return instance_.Get(); }
@@ -183,9 +196,18 @@ class SaveManager : public Platform::Behaviour {
   static bool UpdateShopDownloadState();
   static bool UpdateTaskDownloadState();
 
-  // Whole store: Save writes the five records in one transaction (all land or none).
+  // Whole store: Save writes the five records in one transaction (all land or none) and
+  // throws Platform::PrefsError when they cannot land.
   static void Save();
   static void CleanAllData();
+  // Asks for a save at the end of this frame (of the next one outside a frame): the moments
+  // after which losing progress would hurt. The requests of one frame make one save. A save
+  // that fails is shown to the player once and tried again at the next checkpoint.
+  static void Checkpoint(std::string_view reason);
+  // What the player was told about the last save that failed; empty once a save landed.
+  static std::string SaveProblem();
+  // The number of the last save that landed (0 before the first).
+  static int64_t SaveNumber();
 
   // The first-frame steps, also callable on their own.
   void InitWaitCash();
@@ -205,12 +227,27 @@ class SaveManager : public Platform::Behaviour {
   void LoadAll();
   void WriteAll() const;
   void NotifyItemChanged(RewardType type);
+  // Saving (SaveCheckpoints.cpp).
+  void WriteSave(const std::string& reasons);
+  bool SaveReporting(const std::string& reasons);
+  void ReportSaveFailure(const std::string& problem, const std::string& detail, const std::string& reasons);
+  void ReadStamp();
+  void TellAboutOpening();
+  static void FlushCheckpoint();
 
   UserData user_;
   ItemData item_;
   ItemData_Prize prize_;
   GuideData guide_;
   DownloadStateData downloadState_;
+
+  std::vector<std::string> pendingReasons_;  // checkpoints asked for in this frame
+  int64_t saveNumber_ = 0;
+  std::string savedAt_;      // when that save landed (the platform's date-time text)
+  std::string saveProblem_;  // set while saves fail
+  std::optional<Platform::PrefsError> loadError_;  // the defaults of missing records could not be written
+  std::optional<Platform::PrefsOpening> opening_;  // what opening the preferences found
+  int flushSystem_ = 0;
 
   static inline Platform::Ptr<SaveManager> instance_;
   // The notification lists start empty again on Application::Reset().
@@ -222,6 +259,7 @@ class SaveManager : public Platform::Behaviour {
     onGuideShownChanged.clear();
     onSoundSettingChanged.clear();
     onMusicSettingChanged.clear();
+    onSave.clear();
   }
   static inline const bool resetHooked_ = Platform::ResetHooks::Add(&ResetStatics);
 };

@@ -3,14 +3,19 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <limits>
 #include <string>
 #include <vector>
 
 #include "platform/system/Log.h"
+#include "platform/system/PrefsSqlite.h"
 
 namespace Platform {
 namespace {
+
+using PrefsSqlite::Connect;
+using PrefsSqlite::FaultOf;
 
 enum ValueType { kInt = 0, kFloat = 1, kString = 2 };
 
@@ -26,6 +31,9 @@ struct PrefsState {
   sqlite3_stmt* set = nullptr;
   sqlite3_stmt* remove = nullptr;
   sqlite3_stmt* removeAll = nullptr;
+  bool readOnly = false;
+  sqlite3* copy = nullptr;  // the connection CopyTo keeps to its copy
+  std::string copyPath;
   std::vector<uint64_t> open;    // savepoints of the open PrefsTransaction scopes, outermost first
   uint64_t nextTransaction = 0;  // ids are never reused, so a stale scope cannot match
 };
@@ -40,7 +48,9 @@ std::string SavepointSql(const char* verb, uint64_t id) {
 }
 
 [[noreturn]] void Fail(sqlite3* db, const std::string& what) {
-  throw PrefsError("PlayerPrefs: " + what + ": " + (db ? sqlite3_errmsg(db) : "out of memory"));
+  if (!db) throw PrefsError("PlayerPrefs: " + what + ": out of memory");
+  throw PrefsError("PlayerPrefs: " + what + ": " + sqlite3_errmsg(db),
+                   FaultOf(sqlite3_extended_errcode(db), sqlite3_system_errno(db)));
 }
 
 sqlite3* Db() {
@@ -112,23 +122,61 @@ void Store(std::string_view key, ValueType type, Bind bind) {
   Step(*use, "cannot write a preference");
 }
 
-void OpenDatabase(const std::string& name) {
+// How a database is opened: read-write (made when missing), or for reading only.
+enum class Access { ReadWrite, ReadOnly };
+
+// A file name as an SQLite URI, so that a read-only open can pass parameters.
+std::string FileUri(const std::string& path, const char* parameters) {
+  std::string uri = "file:";
+  for (unsigned char c : path) {
+    if (c == '%' || c == '?' || c == '#') {
+      char escaped[4];
+      std::snprintf(escaped, sizeof escaped, "%%%02X", c);
+      uri += escaped;
+    } else {
+      uri += static_cast<char>(c);
+    }
+  }
+  return uri + "?" + parameters;
+}
+
+// A read-only connection that can read now: a write-ahead-log database in a folder that
+// cannot be written (or on a full disk) cannot make its shared-memory file, so it is then
+// read as an unchanging file (what its log holds beyond the file is not seen).
+sqlite3* ConnectReadOnly(const std::string& path) {
+  const int flags = SQLITE_OPEN_READONLY | SQLITE_OPEN_URI;
+  for (const char* parameters : {"mode=ro", "immutable=1"}) {
+    sqlite3* db = nullptr;
+    try {
+      db = Connect(FileUri(path, parameters), flags);
+      Exec(db, "SELECT count(*) FROM sqlite_master", ("cannot read " + path).c_str());
+      return db;
+    } catch (const PrefsError&) {
+      sqlite3_close(db);
+      if (std::string(parameters) == "immutable=1") throw;
+    }
+  }
+  throw PrefsError("PlayerPrefs: cannot open " + path, PrefsFault::CannotOpen);
+}
+
+void OpenDatabase(const std::string& name, Access access) {
   PlayerPrefs::Close();
   sqlite3* db = nullptr;
-  if (sqlite3_open_v2(name.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
-      SQLITE_OK) {
-    const std::string message = db ? sqlite3_errmsg(db) : "out of memory";
-    sqlite3_close(db);
-    throw PrefsError("PlayerPrefs: cannot open " + name + ": " + message);
-  }
+  if (access == Access::ReadWrite || name == ":memory:")
+    db = Connect(name, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+  else
+    db = ConnectReadOnly(name);
   PrefsState& s = State();
   try {
-    sqlite3_busy_timeout(db, 5000);
-    sqlite3_extended_result_codes(db, 1);
-    // WAL with FULL sync: a write that returned survives a killed process or a power cut.
-    Exec(db, "PRAGMA journal_mode=WAL", ("cannot open " + name).c_str());
-    Exec(db, "PRAGMA synchronous=FULL", "cannot set synchronous mode");
-    Exec(db, kSchema, "cannot create the table");
+    if (access == Access::ReadWrite) {
+      // WAL with FULL sync: a write that returned survives a killed process or a power cut.
+      Exec(db, "PRAGMA journal_mode=WAL", ("cannot open " + name).c_str());
+      Exec(db, "PRAGMA synchronous=FULL", "cannot set synchronous mode");
+      Exec(db, kSchema, "cannot create the table");
+    } else if (name == ":memory:") {
+      Exec(db, kSchema, "cannot create the table");
+      Exec(db, "PRAGMA query_only=1", "cannot refuse writes");
+    }
     s.get = Prepare(db, "SELECT type, value FROM prefs WHERE key = ?1");
     s.set = Prepare(db,
                     "INSERT INTO prefs (key, type, value) VALUES (?1, ?2, ?3) "
@@ -142,10 +190,23 @@ void OpenDatabase(const std::string& name) {
     throw;
   }
   s.db = db;
+  s.readOnly = access == Access::ReadOnly || sqlite3_db_readonly(db, "main") == 1;
   s.open.clear();
 }
 
 }  // namespace
+
+std::string Describe(PrefsFault fault) {
+  switch (fault) {
+    case PrefsFault::ReadOnly: return "the data folder is read-only";
+    case PrefsFault::Full: return "the disk is full";
+    case PrefsFault::Busy: return "the save file is in use by another program";
+    case PrefsFault::Damaged: return "the save file is damaged";
+    case PrefsFault::CannotOpen: return "the save file cannot be opened";
+    case PrefsFault::Other: break;
+  }
+  return "the save file cannot be written";
+}
 
 void PlayerPrefs::Open(const std::filesystem::path& path) {
   if (path.has_parent_path()) {
@@ -153,25 +214,61 @@ void PlayerPrefs::Open(const std::filesystem::path& path) {
     std::filesystem::create_directories(path.parent_path(), ec);
     if (ec)
       throw PrefsError("PlayerPrefs: cannot make the folder " + path.parent_path().string() +
-                       ": " + ec.message());
+                       ": " + ec.message(), FaultOf(SQLITE_CANTOPEN, ec.value()));
   }
-  OpenDatabase(path.string());
+  OpenDatabase(path.string(), Access::ReadWrite);
 }
 
-void PlayerPrefs::OpenInMemory() { OpenDatabase(":memory:"); }
+void PlayerPrefs::OpenReadOnly(const std::filesystem::path& path) {
+  std::error_code ec;
+  OpenDatabase(std::filesystem::exists(path, ec) ? path.string() : ":memory:", Access::ReadOnly);
+}
+
+void PlayerPrefs::OpenInMemory() { OpenDatabase(":memory:", Access::ReadWrite); }
 
 void PlayerPrefs::Close() {
   PrefsState& s = State();
   if (!s.db) return;
   for (sqlite3_stmt* stmt : {s.get, s.set, s.remove, s.removeAll}) sqlite3_finalize(stmt);
+  if (s.copy) sqlite3_close(s.copy);
+  s.copy = nullptr;
+  s.copyPath.clear();
   // Closing with a transaction open rolls it back.
   sqlite3_close_v2(s.db);
   s.db = nullptr;
+  s.readOnly = false;
   s.get = s.set = s.remove = s.removeAll = nullptr;
   s.open.clear();
 }
 
 bool PlayerPrefs::IsOpen() { return State().db != nullptr; }
+
+bool PlayerPrefs::IsReadOnly() { return State().db && State().readOnly; }
+
+std::string PlayerPrefs::IntegrityProblem() { return PrefsSqlite::IntegrityProblem(Db()); }
+
+void PlayerPrefs::CopyTo(const std::filesystem::path& file) {
+  sqlite3* db = Db();
+  PrefsState& s = State();
+  if (s.copy && s.copyPath != file.string()) {
+    sqlite3_close(s.copy);
+    s.copy = nullptr;
+  }
+  if (!s.copy) {
+    sqlite3* copy = Connect(file.string(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+    try {
+      // A copy taken after each save: a crash may cost it its latest pages, never its wholeness.
+      Exec(copy, "PRAGMA journal_mode=WAL", ("cannot open " + file.string()).c_str());
+      Exec(copy, "PRAGMA synchronous=NORMAL", "cannot set synchronous mode");
+    } catch (...) {
+      sqlite3_close(copy);
+      throw;
+    }
+    s.copy = copy;
+    s.copyPath = file.string();
+  }
+  PrefsSqlite::Backup(db, s.copy);
+}
 
 int PlayerPrefs::GetInt(std::string_view key, int defaultValue) {
   int value = defaultValue;

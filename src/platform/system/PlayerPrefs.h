@@ -11,10 +11,28 @@
 
 namespace Platform {
 
+// What kind of fault a PrefsError reports, so callers can say why.
+enum class PrefsFault {
+  Other,
+  ReadOnly,   // the file or its folder cannot be written
+  Full,       // the disk is full
+  Busy,       // another program holds a lock on the file
+  Damaged,    // the file is not a (whole) database
+  CannotOpen  // the file cannot be opened or made
+};
+
+// Why a fault keeps writes from landing, in a few words: "the disk is full".
+std::string Describe(PrefsFault fault);
+
 // A database fault: a file that is not a preferences database, a full disk, ...
 class PrefsError : public std::runtime_error {
  public:
-  using std::runtime_error::runtime_error;
+  explicit PrefsError(const std::string& what, PrefsFault fault = PrefsFault::Other)
+      : std::runtime_error(what), fault_(fault) {}
+  PrefsFault fault() const { return fault_; }
+
+ private:
+  PrefsFault fault_;
 };
 
 class PlayerPrefs {
@@ -22,11 +40,22 @@ class PlayerPrefs {
   // Opens (or creates) the database file, closing any open one first. Throws PrefsError
   // when the file cannot be opened or is not a preferences database; it is left untouched.
   static void Open(const std::filesystem::path& path);
+  // Opens the file for reading only (also in a read-only folder, where the write-ahead log
+  // cannot be made); a missing file gives an empty database. Every write then throws a
+  // PrefsError of PrefsFault::ReadOnly.
+  static void OpenReadOnly(const std::filesystem::path& path);
   // A fresh database that lives until Close (for tests).
   static void OpenInMemory();
   // Closes the database; an open transaction is rolled back.
   static void Close();
   static bool IsOpen();
+  static bool IsReadOnly();
+  // What SQLite's integrity check finds wrong with the open database; empty when it is whole.
+  static std::string IntegrityProblem();
+  // Writes a copy of the open database (committed writes only) to `file` in one transaction,
+  // replacing the previous copy; when this fails the previous copy stays whole. The copy is
+  // kept open until Close. Throws PrefsError.
+  static void CopyTo(const std::filesystem::path& file);
 
   // A key stored with another type reads as the default. All operations throw
   // std::logic_error when no database is open, PrefsError on a database fault.
