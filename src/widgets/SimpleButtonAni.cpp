@@ -38,11 +38,15 @@ bool SimpleButtonAni::IsAnimating() const {
 }
 
 void SimpleButtonAni::ClickDown() {
+  const auto& t = transform();
+  Press(t.TransformPoint(t.rect().center()));
+}
+
+void SimpleButtonAni::Press(Platform::Vector2 at) {
   if (!Interactable()) return;
   pressed_ = true;
   if (auto* fx = ClickFX()) {
-    const auto& t = transform();
-    fx->transform().SetPosition(t.TransformPoint(t.rect().center()));
+    fx->transform().SetPosition(at);
     fx->Play();
   }
   Stop(x_);

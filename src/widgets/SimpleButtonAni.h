@@ -1,5 +1,5 @@
 // The squash-and-stretch feedback of a button: a press squashes it and plays the shared click
-// effect at it, a release springs it back to scale 1. A release during the press chain waits
+// effect where it was pressed, a release springs it back to scale 1. A release during the press chain waits
 // for it, so a quick tap runs both chains in turn. A button that animates its own scale
 // carries a disabled SimpleButtonAni in its layout, so the installer leaves it alone.
 #pragma once
@@ -22,6 +22,7 @@ class SimpleButtonAni : public EasyWidget, public Platform::IPointerDownHandler,
   // The layout template of the click effect all buttons share.
   static constexpr std::string_view kClickFXTemplate = "Prefab/Other/FX_ButtonClick";
 
+  // A press at the button's centre.
   void ClickDown();
   void ClickUp();
   // Whether a scale chain is running or waiting.
@@ -31,7 +32,7 @@ class SimpleButtonAni : public EasyWidget, public Platform::IPointerDownHandler,
   // template is missing.
   static Platform::ParticleSystem* ClickFX();
 
-  void OnPointerDown(Platform::PointerEventData&) override { ClickDown(); }
+  void OnPointerDown(Platform::PointerEventData& e) override { Press(e.position); }
   void OnPointerUp(Platform::PointerEventData&) override { ClickUp(); }
   void OnDisable() override;
 
@@ -60,6 +61,7 @@ class SimpleButtonAni : public EasyWidget, public Platform::IPointerDownHandler,
   void Stop(AxisChain& chain);
   void Next(AxisChain& chain);
   bool Interactable() const;
+  void Press(Platform::Vector2 at);
 
   AxisChain x_ = MakeChain(0);
   AxisChain y_ = MakeChain(1);

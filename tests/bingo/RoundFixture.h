@@ -44,6 +44,7 @@
 #include "tables/TableSet.h"
 #include "widgets/Progress.h"
 #include "widgets/RollNum.h"
+#include "widgets/WidgetsRegistration.h"
 
 class RoundTest : public EngineTest {
  public:
@@ -99,8 +100,7 @@ class RoundTest : public EngineTest {
     ComponentRegistry::Register<Platform::Slider>("Slider");
     ComponentRegistry::Register<Platform::ParticleSystem>("ParticleSystem");
     ComponentRegistry::Register<Platform::Animator>("Animator");
-    ComponentRegistry::Register<V_Module::Progress>("Progress");
-    ComponentRegistry::Register<V_Module::RollNum>("RollNum");
+    V_Module::RegisterWidgets();
     BINGO::RegisterBingoComponents();
   }
 
