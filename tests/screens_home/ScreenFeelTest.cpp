@@ -1,5 +1,6 @@
-// The press feedback on the real screens: every screen template installs it, every button of a
-// shown screen gets it, and taps still land while buttons squash and spark.
+// The feel of the real screens: every screen template installs the press feedback, every button
+// of a shown screen gets it and taps still land while buttons squash and spark; the lights of the
+// templates are whole.
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -11,7 +12,10 @@
 #include "platform/ui/Input.h"
 #include "platform/ui/ParticleSystem.h"
 #include "screens/SettingPanel.h"
+#include "widgets/BezierMove.h"
+#include "widgets/NeonLight.h"
 #include "widgets/SimpleButtonAni.h"
+#include "widgets/StarsBlink.h"
 
 namespace fs = std::filesystem;
 using V_Module::SimpleButtonAni;
@@ -71,4 +75,37 @@ TEST_F(ScreensTest, EveryButtonOfAShownScreenGetsTheFeedbackAndTapsStillLand) {
   EXPECT_EQ(Platform::Canvas::SortingCanvasOf(fx->gameObject())->sortingLayerName, "OverLayer");
   Platform::Application::RunFor(1);
   EXPECT_EQ(music->transform().localScale, (Platform::Vector2{1, 1}));
+}
+
+TEST_F(ScreensTest, TheLitScreensHaveEveryBulbLitInTurnAndTheirStarsAndSparkle) {
+  FinishTutorial();
+  struct Case {
+    const char* panel;
+    size_t bulbs, stars;
+  };
+  for (const Case& c : {Case{"HomePanel", 32, 7}, Case{"AwardBigWinPanel", 44, 6}, Case{"RewardItemPanel", 48, 6}}) {
+    auto* panel = Show<BINGO::Panel>(c.panel);
+    ASSERT_TRUE(panel) << c.panel;
+    auto* neon = panel->gameObject()->GetComponentInChildren<V_Module::NeonLight>();
+    ASSERT_TRUE(neon) << c.panel;
+    EXPECT_EQ(neon->allNeon.size(), c.bulbs) << c.panel << ": every bulb has its light";
+    auto lit = [&] {
+      size_t n = 0;
+      for (auto& light : neon->allNeon) n += light->activeSelf();
+      return n;
+    };
+    EXPECT_EQ(lit(), c.bulbs / 2) << c.panel;
+    EXPECT_TRUE(neon->allNeon[0]->activeSelf());
+    Platform::Application::RunFor(0.31);
+    EXPECT_EQ(lit(), c.bulbs / 2) << c.panel;
+    EXPECT_FALSE(neon->allNeon[0]->activeSelf()) << c.panel << ": the chase moved on";
+    auto* stars = panel->gameObject()->GetComponentInChildren<V_Module::StarsBlink>();
+    ASSERT_TRUE(stars) << c.panel;
+    EXPECT_EQ(stars->items.size(), c.stars) << c.panel;
+  }
+  auto* sparkle = BINGO::PanelManager::GetPanel("AwardBigWinPanel")->gameObject()->GetComponentInChildren<V_Module::BezierMove>();
+  ASSERT_TRUE(sparkle);
+  EXPECT_EQ(sparkle->path.segments, 2);
+  EXPECT_EQ(sparkle->path.pathPoints.size(), 51u);
+  EXPECT_FALSE(Logged("has no light"));
 }
