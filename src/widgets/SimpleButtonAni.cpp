@@ -2,6 +2,9 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/templates/Instantiate.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/Graphic.h"
 #include "platform/ui/ParticleSystem.h"
 #include "platform/ui/Selectable.h"
 
@@ -60,6 +63,30 @@ void SimpleButtonAni::ClickUp() {
   pressed_ = false;
   Queue(x_, {{0.9f, 0.05f}, {1.1f, 0.05f}, {1.f, 0.05f}});
   Queue(y_, {{1.1f, 0.1f}, {0.9f, 0.1f}, {1.f, 0.1f}});
+}
+
+bool SimpleButtonAni::IsOnButton(const Platform::GameObject* hit) const {
+  return hit && (hit == gameObject() || hit->IsChildOf(gameObject()));
+}
+
+bool SimpleButtonAni::HitAtRest(Platform::Vector2 at) {
+  auto& scale = transform().localScale;
+  const Platform::Vector2 now = scale;
+  scale = {1, 1};
+  const Platform::Graphic* top = Platform::EventSystem::RaycastTop(at);
+  scale = now;
+  return top && IsOnButton(top->gameObject());
+}
+
+void SimpleButtonAni::OnPointerUp(Platform::PointerEventData& e) {
+  // The event system clicks when the release hits the button; this covers the taps the squash
+  // took the button away from.
+  const bool missedBySquash =
+      pressed_ && e.eligibleForClick && !e.dragging && !IsOnButton(e.hit.Get()) && HitAtRest(e.position);
+  ClickUp();
+  if (!missedBySquash) return;
+  if (auto* button = gameObject()->GetComponent<Platform::Button>(); button && button->enabled())
+    button->OnPointerClick(e);
 }
 
 void SimpleButtonAni::OnDisable() {

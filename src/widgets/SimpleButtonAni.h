@@ -2,6 +2,8 @@
 // effect where it was pressed, a release springs it back to scale 1. A release during the press chain waits
 // for it, so a quick tap runs both chains in turn. A button that animates its own scale
 // carries a disabled SimpleButtonAni in its layout, so the installer leaves it alone.
+// A tap released where the button stood at rest is its click, even when the squashed button no
+// longer covers that point.
 #pragma once
 
 #include <deque>
@@ -33,7 +35,7 @@ class SimpleButtonAni : public EasyWidget, public Platform::IPointerDownHandler,
   static Platform::ParticleSystem* ClickFX();
 
   void OnPointerDown(Platform::PointerEventData& e) override { Press(e.position); }
-  void OnPointerUp(Platform::PointerEventData&) override { ClickUp(); }
+  void OnPointerUp(Platform::PointerEventData& e) override;
   void OnDisable() override;
 
   std::string_view TypeName() const override { return "SimpleButtonAni"; }
@@ -62,6 +64,9 @@ class SimpleButtonAni : public EasyWidget, public Platform::IPointerDownHandler,
   void Next(AxisChain& chain);
   bool Interactable() const;
   void Press(Platform::Vector2 at);
+  bool IsOnButton(const Platform::GameObject* hit) const;
+  // Whether a ray at `at` would reach this button if it stood at scale 1.
+  bool HitAtRest(Platform::Vector2 at);
 
   AxisChain x_ = MakeChain(0);
   AxisChain y_ = MakeChain(1);

@@ -107,6 +107,28 @@ TEST_F(ButtonFeedbackTest, AHeldPressStaysSquashedAndTheReleaseSpringsBack) {
   EXPECT_EQ(Scale(), (Vector2{1, 1}));
 }
 
+TEST_F(ButtonFeedbackTest, AnEdgeTapHeldWhileTheButtonSquashesStillClicksButNotThroughACoverOrAfterMovingOff) {
+  button->gameObject()->AddComponent<SimpleButtonAni>();
+  const Vector2 edge{685, 900};  // inside the 300-wide button, outside it at 0.85
+  auto hold = [&](Vector2 release) {
+    Platform::EventSystem::PointerDown(edge);
+    Application::RunFor(0.3);
+    Platform::EventSystem::PointerUp(release);
+    Application::RunFor(0.6);
+  };
+  hold(edge);
+  EXPECT_EQ(clicks, 1);
+
+  hold({900, 900});
+  EXPECT_EQ(clicks, 1) << "released off the button";
+
+  Platform::EventSystem::PointerDown(edge);
+  Application::RunFor(0.3);
+  MakeImage(MakeCanvas("PopUp", "Pop1"), "Dim", {540, 960}, {1080, 1920});
+  Platform::EventSystem::PointerUp(edge);
+  EXPECT_EQ(clicks, 1) << "a pop-up opened over it during the press";
+}
+
 TEST_F(ButtonFeedbackTest, ButtonsThatCannotBePressedOrGoAwayMidwayAreLeftAtScaleOne) {
   auto* feedback = button->gameObject()->AddComponent<SimpleButtonAni>();
   button->interactable = false;
