@@ -27,7 +27,7 @@ class NeonLightTest : public EngineTest {
       auto* row = GameObject::Create("Row" + std::to_string(r), root);
       for (int b = 0; b < bulbsPerRow[r]; ++b) {
         auto* bulb = GameObject::Create("Bulb" + std::to_string(b), row);
-        for (int p = 0; p < parts; ++p) GameObject::Create(p == 1 ? "Light" : "Part", bulb);
+        for (int p = 0; p < parts; ++p) GameObject::Create(p == 1 ? "Light" : "Socket", bulb);
       }
     }
     auto* neon = root->AddComponent<NeonLight>();
