@@ -1,9 +1,15 @@
 #include "widgets/WidgetsRegistration.h"
 
 #include "platform/templates/ComponentRegistry.h"
+#include "widgets/BezierMove.h"
+#include "widgets/EasySlot.h"
 #include "widgets/LongObjSlider.h"
+#include "widgets/NeonLight.h"
+#include "widgets/PanelAddButtonAni.h"
 #include "widgets/Progress.h"
 #include "widgets/RollNum.h"
+#include "widgets/SimpleButtonAni.h"
+#include "widgets/StarsBlink.h"
 
 namespace V_Module {
 
@@ -11,6 +17,13 @@ void RegisterWidgetsComponents() {
   Platform::ComponentRegistry::Register<RollNum>();
   Platform::ComponentRegistry::Register<Progress>();
   Platform::ComponentRegistry::Register<LongObjSlider>();
+  Platform::ComponentRegistry::Register<SimpleButtonAni>();
+  Platform::ComponentRegistry::Register<PanelAddButtonAni>();
+  Platform::ComponentRegistry::Register<NeonLight>();
+  Platform::ComponentRegistry::Register<StarsBlink>();
+  Platform::ComponentRegistry::Register<StarItem>();
+  Platform::ComponentRegistry::Register<BezierMove>();
+  Platform::ComponentRegistry::Register<EasySlot>();
 }
 
 }  // namespace V_Module

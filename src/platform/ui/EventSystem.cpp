@@ -66,6 +66,20 @@ I* FindHandler(GameObject* from, GameObject** owner = nullptr) {
   return nullptr;
 }
 
+// Every active, enabled behaviour implementing I on `o` (a button and its press feedback both
+// hear the same press).
+template <class I>
+std::vector<I*> HandlersOn(GameObject* o) {
+  std::vector<I*> out;
+  if (!o || !o->activeInHierarchy()) return out;
+  for (auto& c : o->components()) {
+    auto* b = dynamic_cast<Behaviour*>(c.get());
+    if (b && b->enabled() && !b->IsDestroyPending())
+      if (auto* h = dynamic_cast<I*>(b)) out.push_back(h);
+  }
+  return out;
+}
+
 template <class I>
 I* HandlerOn(GameObject* o) {
   if (!o || !o->activeInHierarchy()) return nullptr;
@@ -82,6 +96,11 @@ I* HandlerOn(GameObject* o) {
 template <class H, class M, class... Args>
 void Deliver(H* handler, std::string_view hook, M method, Args&... args) {
   if (handler) Guarded(dynamic_cast<const Object*>(handler), hook, [&] { (handler->*method)(args...); });
+}
+
+template <class I, class M, class... Args>
+void DeliverAll(GameObject* owner, std::string_view hook, M method, Args&... args) {
+  for (I* handler : HandlersOn<I>(owner)) Deliver(handler, hook, method, args...);
 }
 
 GameObject* HitAt(Vector2 p) {
@@ -131,7 +150,8 @@ void EventSystem::PointerDown(Vector2 p, int id) {
   Select(selectOwner);
 
   GameObject* pressOwner = nullptr;
-  Deliver(FindHandler<IPointerDownHandler>(hit, &pressOwner), "OnPointerDown", &IPointerDownHandler::OnPointerDown, e);
+  FindHandler<IPointerDownHandler>(hit, &pressOwner);
+  DeliverAll<IPointerDownHandler>(pressOwner, "OnPointerDown", &IPointerDownHandler::OnPointerDown, e);
   if (!pressOwner) FindHandler<IPointerClickHandler>(hit, &pressOwner);
   e.pointerPress = pressOwner;
   e.eligibleForClick = pressOwner != nullptr;
@@ -151,7 +171,7 @@ void EventSystem::PointerMove(Vector2 p, int id) {
     Deliver(HandlerOn<IBeginDragHandler>(e.pointerDrag.Get()), "OnBeginDrag", &IBeginDragHandler::OnBeginDrag, e);
     // A drag taken by another object cancels the press.
     if (e.pointerPress && e.pointerPress.Get() != e.pointerDrag.Get()) {
-      Deliver(HandlerOn<IPointerUpHandler>(e.pointerPress.Get()), "OnPointerUp", &IPointerUpHandler::OnPointerUp, e);
+      DeliverAll<IPointerUpHandler>(e.pointerPress.Get(), "OnPointerUp", &IPointerUpHandler::OnPointerUp, e);
       e.pointerPress = nullptr;
       e.eligibleForClick = false;
     }
@@ -169,7 +189,7 @@ void EventSystem::PointerUp(Vector2 p, int id) {
   e.position = p;
   GameObject* hit = HitAt(p);
   e.hit = hit;
-  Deliver(HandlerOn<IPointerUpHandler>(e.pointerPress.Get()), "OnPointerUp", &IPointerUpHandler::OnPointerUp, e);
+  DeliverAll<IPointerUpHandler>(e.pointerPress.Get(), "OnPointerUp", &IPointerUpHandler::OnPointerUp, e);
   GameObject* clickOwner = nullptr;
   FindHandler<IPointerClickHandler>(hit, &clickOwner);
   if (e.eligibleForClick && clickOwner && clickOwner == e.pointerPress.Get())

@@ -1,6 +1,7 @@
 // Pointer and key events to the UI. A pointer down goes to the topmost raycast target under
 // the point (draw order, canvas groups, clipping); down, up, click and drag each go to the
-// nearest handler of that kind from the hit object up the hierarchy.
+// nearest handler of that kind from the hit object up the hierarchy. Down and up reach every
+// handler of their kind on that object (a button and its press feedback).
 #pragma once
 
 #include <string>
