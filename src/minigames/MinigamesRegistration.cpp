@@ -7,6 +7,8 @@
 #include "minigames/GameHalfWheelItem.h"
 #include "minigames/HalfWheel.h"
 #include "minigames/HalfWheelPanel.h"
+#include "minigames/ScratchItem.h"
+#include "minigames/ScratchPanel.h"
 #include "platform/templates/ComponentRegistry.h"
 #include "rewards/AwardBigWinPanel.h"
 #include "rewards/RewardsRegistration.h"
@@ -23,6 +25,8 @@ void RegisterMinigamesComponents() {
   ComponentRegistry::Register<HalfWheelItem>("HalfWheelItem");
   ComponentRegistry::Register<GameHalfWheelItem>("GameHalfWheelItem");
   ComponentRegistry::Register<HalfWheelPanel>("HalfWheelPanel");
+  ComponentRegistry::Register<ScratchItem>("ScratchItem");
+  ComponentRegistry::Register<ScratchPanel>("ScratchPanel");
 }
 
 void ConnectRoundLinks() {
