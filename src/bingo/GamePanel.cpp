@@ -8,6 +8,7 @@
 #include "core/GameManager.h"
 #include "core/save/SaveManager.h"
 #include "basics/text/NumberFormat.h"
+#include "basics/text/ScratchCardText.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/Shortcuts.h"
 #include "platform/anim/Tween.h"
@@ -47,9 +48,9 @@ void GamePanel::Awake() {
   RewardManager::SetGame(this, [self = Platform::Ptr<GamePanel>(this)](int offset) {
     if (self) self->RollScratchCard(offset);
   });
-  ShowScratchCount(SaveManager::GetItem<int>(RewardType::ScratchCard) / 100.f);
+  ShowScratchCount(static_cast<float>(SaveManager::GetItem<int>(RewardType::ScratchCard)));
   if (mRollScratch) {
-    mRollScratch->SetNumFormat("{0:N0}");
+    mRollScratch->SetNumFormat(ScratchCardText::kGainRollFormat);
     mRollScratch->gameObject()->SetActive(false);
     Platform::Ptr<V_Module::RollNum> roll = mRollScratch;
     mRollScratch->OnRollEnd.AddListener([roll] {
@@ -90,15 +91,18 @@ void GamePanel::OnDisable() {
 }
 
 void GamePanel::OnItemChanged(RewardType) {
-  const float target = SaveManager::GetItem<int>(RewardType::ScratchCard) / 100.f;
+  const float target = static_cast<float>(SaveManager::GetItem<int>(RewardType::ScratchCard));
   if (!m_ScratchCountText) return;
   Platform::Tween::To([this] { return shownScratch_; }, [this](float v) { ShowScratchCount(v); }, target, 1.f)
       .SetTarget(this);
 }
 
-void GamePanel::ShowScratchCount(float count) {
-  shownScratch_ = count;
-  if (m_ScratchCountText) m_ScratchCountText->text = NumberFormat::Grouped(count, 0);
+void GamePanel::ShowScratchCount(float hundredths) {
+  shownScratch_ = hundredths;
+  if (!m_ScratchCountText) return;
+  const long shown = std::lround(hundredths);
+  m_ScratchCountText->text = ScratchCardText::Cards(shown);
+  m_ScratchCountText->gameObject()->SetActive(shown > 0);
 }
 
 void GamePanel::OnScratchCardButton() { OpenScratchPanel(); }
@@ -170,7 +174,7 @@ void GamePanel::RollScratchCard(int offset) {
   if (mRollScratch->mNum) mRollScratch->mNum->color.a = 1;
   mRollScratch->SetNum(0);
   mRollScratch->gameObject()->SetActive(true);
-  mRollScratch->StartRollEnd(static_cast<float>(offset));
+  mRollScratch->StartRollEnd(ScratchCardText::InCards(offset));
 }
 
 }  // namespace BINGO

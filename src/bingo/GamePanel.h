@@ -40,7 +40,7 @@ class GamePanel : public Panel {
   bool IsShowGameTip() const;
   void ShowGameStartTip();
   void ShowGameOverTip();
-  // Scratch cards landing on the game screen: "+n" rolls up from 0 (hundredths of a card).
+  // Scratch cards landing on the game screen (offset in hundredths): "+0.16" rolls up from 0.
   void RollScratchCard(int offset);
 
   void Awake() override;
@@ -59,9 +59,9 @@ class GamePanel : public Panel {
   void OnItemChanged(RewardType type);
   void OnScratchCardButton();
   void OnCashoutUnlocked();
-  void ShowScratchCount(float count);
+  void ShowScratchCount(float hundredths);
 
-  float shownScratch_ = 0;
+  float shownScratch_ = 0;  // hundredths
   Platform::RoutineHandle bannerRoutine_;
 };
 

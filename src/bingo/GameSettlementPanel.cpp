@@ -1,6 +1,7 @@
 #include "bingo/GameSettlementPanel.h"
 
 #include "bingo/GameHelper.h"
+#include "basics/text/ScratchCardText.h"
 #include "core/Extension.h"
 #include "platform/engine/Fields.h"
 #include "platform/engine/GameObject.h"
@@ -42,6 +43,12 @@ void SettlementItem::ShowItem(RewardType type, int count) {
     case RewardType::Gold:
       mCount->SetNumFormat("{0:N0}");
       mCount->SetRollStepPerFrame(55.5f);
+      break;
+    case RewardType::ScratchCard:
+      // Counted in cards, at the pace of 1.1 hundredths a frame.
+      mCount->SetNumFormat(ScratchCardText::kRollFormat);
+      mCount->SetRollStepPerFrame(1.1f / ScratchCardText::kHundredthsPerCard);
+      end = ScratchCardText::InCards(count);
       break;
     default:
       mCount->SetNumFormat("{0:N0}");

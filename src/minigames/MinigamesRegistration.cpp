@@ -8,6 +8,8 @@
 #include "minigames/GameHalfWheelItem.h"
 #include "minigames/HalfWheel.h"
 #include "minigames/HalfWheelPanel.h"
+#include "minigames/ScratchItem.h"
+#include "minigames/ScratchPanel.h"
 #include "platform/templates/ComponentRegistry.h"
 #include "rewards/AwardBigWinPanel.h"
 #include "rewards/RewardsRegistration.h"
@@ -25,6 +27,8 @@ void RegisterMinigamesComponents() {
   ComponentRegistry::Register<GameHalfWheelItem>();
   ComponentRegistry::Register<HalfWheelPanel>();
   ComponentRegistry::Register<FreeRewardPanel>();
+  ComponentRegistry::Register<ScratchItem>();
+  ComponentRegistry::Register<ScratchPanel>();
 }
 
 void ConnectMinigamesLinks() {

@@ -11,6 +11,7 @@
 #include "core/Extension.h"
 #include "core/save/SaveManager.h"
 #include "basics/text/Format.h"
+#include "basics/text/ScratchCardText.h"
 #include "minigames/BoxPanel.h"
 #include "platform/anim/Animator.h"
 #include "platform/anim/UIShortcuts.h"
@@ -42,7 +43,7 @@ int NeedCard(int count) {
   return ConfigManager::Instance() ? ConfigManager::BingoGameConfig().GetNeedCard(count) : 0;
 }
 int Tickets() { return SaveManager::GetItem<int>(RewardType::BingoCard); }
-int WholeScratchCards() { return SaveManager::GetItem<int>(RewardType::ScratchCard) / 100; }
+int ScratchCards() { return SaveManager::GetItem<int>(RewardType::ScratchCard); }
 
 void ShowGuide(GuideStep step, GameObject* target) {
   if (RoundLinks::ShowEventGuide) RoundLinks::ShowEventGuide(step, target);
@@ -80,6 +81,7 @@ void HomePanel::Fields(FieldVisitor& v) {
   v.Field("m_BoxCloseTimeText", m_BoxCloseTimeText);
   v.Field("m_TaskTip", m_TaskTip);
   v.Field("m_ScratchCountText", m_ScratchCountText);
+  v.Field("m_ScratchBadge", m_ScratchBadge);
   v.Field("m_ChooseCardList", m_ChooseCardList);
   v.Field("m_CardsAnimator", m_CardsAnimator);
   v.Field("m_UseCardText", m_UseCardText);
@@ -145,7 +147,8 @@ void HomePanel::OnEnable() {
   SaveManager::TaskAddChangedEvent(Action<>::Bind(this, &HomePanel::OnTaskChanged));
   SaveManager::AddSignDailyEvent(Action<>::Bind(this, &HomePanel::ShowSignState));
   if (m_CardText) m_CardText->text = Extension::GetGoldText(Tickets());
-  if (m_ScratchCountText) m_ScratchCountText->text = std::to_string(WholeScratchCards());
+  if (m_ScratchCountText) m_ScratchCountText->text = ScratchCardText::Cards(ScratchCards());
+  ScreenMotion::SetActive(m_ScratchBadge.Get(), ScratchCards() > 0);
   OnTaskChanged();
   OnCardButton(playCardCount, false);
   ShowBoxState(0);
@@ -175,7 +178,8 @@ void HomePanel::OnItemChanged(RewardType) {
                             Extension::GetGoldText, this);
   if (m_ScratchCountText)
     ScreenMotion::CountText(m_ScratchCountText.Get(), ScreenMotion::DigitsOf(m_ScratchCountText->text),
-                            WholeScratchCards(), 1, [](int n) { return std::to_string(n); }, this);
+                            ScratchCards(), 1, [](int n) { return ScratchCardText::Cards(n); }, this);
+  ScreenMotion::SetActive(m_ScratchBadge.Get(), ScratchCards() > 0);
 }
 
 void HomePanel::OnTaskChanged() { ScreenMotion::SetActive(m_TaskTip.Get(), SaveManager::TaskIsNeedShowTip()); }

@@ -50,7 +50,8 @@ class HomePanel : public Panel {
   Platform::Ptr<Platform::Image> m_BoxCloseProgressImage;
   Platform::Ptr<Platform::Text> m_BoxCloseTimeText;
   Platform::Ptr<Platform::GameObject> m_TaskTip;
-  Platform::Ptr<Platform::Text> m_ScratchCountText;
+  Platform::Ptr<Platform::Text> m_ScratchCountText;  // whole cards and hundredths, "2.50"
+  Platform::Ptr<Platform::GameObject> m_ScratchBadge;  // the count's plate; hidden without cards
   std::vector<Platform::Ptr<Platform::GameObject>> m_ChooseCardList;
   Platform::Ptr<Platform::Animator> m_CardsAnimator;
   Platform::Ptr<Platform::Text> m_UseCardText;

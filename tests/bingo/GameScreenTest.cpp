@@ -4,12 +4,15 @@
 
 #include <algorithm>
 
+#include "bingo/GamePanel.h"
+#include "bingo/GameSettlementPanel.h"
 #include "bingo/RoundFixture.h"
 #include "bingo/pickups/BingoExtraBonus.h"
 #include "bingo/pickups/CashBubble.h"
 #include "platform/ui/Input.h"
 #include "tables/BingoBallConfig.h"
 #include "tables/RewardSpriteConfig.h"
+#include "widgets/RollNum.h"
 
 using namespace BINGO;
 using Platform::Application;
@@ -38,6 +41,27 @@ TEST_F(RoundTest, TheRoundShowsTheBonusMeterFilledByDaubsAndTheCashBubble) {
   CashBubble* bubble = hub->gameObject()->GetComponentInChildren<CashBubble>();
   ASSERT_TRUE(bubble) << "the game screen holds the cash bubble";
   EXPECT_TRUE(Application::RunUntil([&] { return bubble->IsShowing(); }, 1));
+}
+
+TEST_F(RoundTest, ScratchCardsShowAsWholeCardsAndHundredthsOnTheButtonItsGainsAndTheSettlement) {
+  FinishTutorial();
+  SaveManager::UpdateItem<int>(RewardType::ScratchCard, 250 - SaveManager::GetItem<int>(RewardType::ScratchCard));
+  GamePanel& game = *StartRound(1)->mGamePanel;
+  EXPECT_EQ(game.m_ScratchCountText->text, "2.50");
+  SaveManager::UpdateItem<int>(RewardType::ScratchCard, 16);
+  game.RollScratchCard(16);
+  Application::RunFor(1.5);
+  EXPECT_EQ(game.m_ScratchCountText->text, "2.66");
+  EXPECT_EQ(game.mRollScratch->mNum->text, "+0.16");
+  SaveManager::UpdateItem<int>(RewardType::ScratchCard, -266);
+  Application::RunFor(1.5);
+  EXPECT_FALSE(game.m_ScratchCountText->gameObject()->activeSelf()) << "no \"0\" on the button";
+
+  auto* settlement = static_cast<GameSettlementPanel*>(PanelManager::ShowPanel("GameSettlementPanel"));
+  ASSERT_TRUE(settlement);
+  settlement->settlementItems[2]->SetItem(RewardType::ScratchCard, 16);
+  Application::RunFor(1.5);
+  EXPECT_EQ(settlement->settlementItems[2]->mCount->GetRollText(), "0.16");
 }
 
 TEST_F(RoundTest, BuiltInBallAndRewardSpritesResolve) {

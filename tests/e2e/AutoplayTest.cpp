@@ -72,7 +72,9 @@ TEST_P(AutoplayFlows, EveryRoundEndsWithItsSettlementAndEveryQueuedPopUpShows) {
       if (round["round"] == 0) continue;
       ++normal;
       EXPECT_TRUE(round["settlement"].get<bool>()) << round.dump();
-      EXPECT_GE(round["balls"].get<int>(), 40) << round.dump();
+      // The draw runs out, unless every card finished (4 lines) before it did.
+      if (round["lines"].get<int>() < 4 * round["cards"].get<int>())
+        EXPECT_GE(round["balls"].get<int>(), 40) << round.dump();
       // The tutorial's pointer plays the first round on 2 cards; after that the bot chooses.
       if (!fresh || normal > 1) EXPECT_EQ(round["cards"], cards) << round.dump();
     }

@@ -86,10 +86,11 @@ class Program {
   }
   int Wait() {
     if (!waited_ && pid_ > 0) {
+      // Also after a kill: what the program printed before it died is still in the pipe (a
+      // save it began after the line that killed it, say).
       std::string line;
-      if (!killed)
-        while (ReadLine(line)) {
-        }
+      while (ReadLine(line)) {
+      }
       waitpid(pid_, &status, 0);
       waited_ = true;
     }

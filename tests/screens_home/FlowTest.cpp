@@ -68,7 +68,7 @@ TEST_F(FlowTest, LeavingARoundReturnsHomeAndTheNextRoundPlays) {
 
 TEST_F(FlowTest, TheMenuBarComesDownWhenTheScreenAboveFailsToOpenOrCloses) {
   ASSERT_EQ(MenuLayer(), "Base3");
-  ASSERT_TRUE(Input::Click(home->m_ScratchButton->gameObject()));  // no scratch screen in this build
+  EXPECT_FALSE(MenuPanel::ShowScreenAbove([]() -> BINGO::Panel* { return nullptr; }));  // a screen that cannot open
   EXPECT_EQ(MenuLayer(), "Base3");
   EXPECT_TRUE(menu->m_RightTopMenuView->activeSelf()) << "help and settings stay reachable";
 

@@ -14,6 +14,7 @@
 #include "bingo/BingoBoard.h"
 #include "bingo/BingoBoardsCtrl.h"
 #include "bingo/BingoTile.h"
+#include "bingo/GamePanel.h"
 #include "bingo/GameHelper.h"
 #include "bingo/guide/GuidePanel.h"
 #include "bingo/guide/GuideStepLayout.h"
@@ -21,6 +22,7 @@
 #include "core/GameTipItem.h"
 #include "core/save/SaveManager.h"
 #include "delivery/LoadingFailure.h"
+#include "minigames/ScratchPanel.h"
 #include "platform/ads/AdVideoScreen.h"
 #include "platform/ads/SimulatedAdNetwork.h"
 #include "platform/engine/Application.h"
@@ -32,7 +34,9 @@
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Input.h"
+#include "platform/ui/ScratchSurface.h"
 #include "platform/ui/UIRenderer.h"
+#include "rewards/RewardItemPanel.h"
 #include "screens/HomePanel.h"
 #include "screens/LoadingPanel.h"
 #include "screens/panels/PanelManager.h"
@@ -56,6 +60,7 @@ std::string AutoplaySummary::ToJson() const {
   j["gold"] = gold;
   j["cash"] = cash;
   j["scratchCards"] = scratchCards;
+  j["scratchCardsPlayed"] = scratchCardsPlayed;
   j["prizePieces"] = prizePieces;
   j["adsWatched"] = adsWatched;
   j["guideTaps"] = guideTaps;
@@ -88,6 +93,9 @@ constexpr double kPopupPause = 0.4;   // seconds after a pop-up click before the
 constexpr double kPageSwitchPause = 0.5;  // the pages slide for 0.2 s
 constexpr int kClicksWithoutChange = 6;
 constexpr double kFailureShowSeconds = 2;  // a loading failure must be on screen by then
+constexpr double kStrokePause = 0.15;      // between two strokes over a scratch card
+constexpr int kStrokeRows = 10;            // strokes from the top of the card to the bottom
+constexpr int kCardsPerVisit = 2;          // scratch cards played each time the panel opens
 
 std::string Lower(std::string s) {
   std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
@@ -271,8 +279,19 @@ class Bot {
     if (Time::time - lastPopupClick_ < kPopupPause) return true;
     const std::string name = popup->GetPanelName();
     if (name == "DisclaimerPanel") s_.disclaimerShown = true;
-    auto buttons = popup->gameObject()->GetComponentsInChildren<Button>();
-    for (const std::string& want : Wanted(name)) {
+    if (auto* scratch = dynamic_cast<BINGO::ScratchPanel*>(popup); scratch && Scratch(*scratch)) return true;
+    if (name == "RewardItemPanel" && BINGO::RewardItemPanel::ad == BINGO::ScratchPanel::kClaimAd &&
+        s_.scratchCardsPlayed % 2 == 0) {
+      ClickWanted(*popup, {"thanks"});  // every other scratch prize is declined, once it can be
+      return true;
+    }
+    ClickWanted(*popup, Wanted(name));
+    return true;  // clicked, or a pop-up with nothing to press yet (a button that shows late)
+  }
+
+  bool ClickWanted(BINGO::Panel& popup, const std::vector<std::string>& wanted) {
+    auto buttons = popup.gameObject()->GetComponentsInChildren<Button>();
+    for (const std::string& want : wanted) {
       for (Button* b : buttons) {
         if (!b->gameObject()->activeInHierarchy() || !b->interactable) continue;
         if (Lower(b->gameObject()->name()).find(want) == std::string::npos) continue;
@@ -281,13 +300,47 @@ class Bot {
         if (clicks_[b] >= kClicksWithoutChange) continue;
         if (Input::Click(b->gameObject())) {
           ++clicks_[b];
-          Line("clicks " + b->gameObject()->name() + " on " + name);
+          Line("clicks " + b->gameObject()->name() + " on " + popup.GetPanelName());
           lastPopupClick_ = Time::time;
           return true;
         }
       }
     }
-    return true;  // a pop-up with nothing to press yet (a button that shows late)
+    return false;
+  }
+
+  // Scratches a playable card row by row with finger strokes; true while that goes on. A
+  // locked card, or enough cards played this visit, leaves the close button to the caller.
+  bool Scratch(BINGO::ScratchPanel& panel) {
+    ScratchSurface* cover = panel.mScratchSurface.Get();
+    const bool playable = cover && cover->gameObject()->activeInHierarchy() && panel.HasCard();
+    if (!playable) return false;
+    if (panel.IsEndScratch() || panel.FlyingCopies() > 0) return true;  // the prize, then the next card
+    if (cardsThisVisit_ >= kCardsPerVisit) return false;
+    if (Time::time - lastStroke_ < kStrokePause) return true;
+    lastStroke_ = Time::time;
+    const auto corners = cover->transform().GetWorldCorners();
+    const Vector2 lo = corners[0], hi = corners[2];
+    const float y = hi.y - (hi.y - lo.y) * (static_cast<float>(strokeRow_ % kStrokeRows) + 0.5f) / kStrokeRows;
+    const Vector2 from{lo.x + (hi.x - lo.x) * 0.04f, y}, to{lo.x + (hi.x - lo.x) * 0.96f, y};
+    if (EventSystem::RaycastTop(from) != cover) {
+      s_.error = "the scratch card cannot be touched: the point is covered";
+      return true;
+    }
+    Input::Drag(from, to, 12);
+    if (++strokeRow_ > 2 * kStrokeRows) {
+      s_.error = "a scratch card scratched all over twice did not complete";
+      return true;
+    }
+    if (panel.IsEndScratch()) {
+      ++s_.scratchCardsPlayed;
+      ++cardsThisVisit_;
+      Line("scratches a card to the end in " + std::to_string(strokeRow_) + " stroke(s): " +
+           std::string(BINGO::RewardTypeName(panel.curRewardTuple().first)) + " " +
+           std::to_string(panel.curRewardTuple().second));
+      strokeRow_ = 0;
+    }
+    return true;
   }
 
   void TrackRound() {
@@ -298,6 +351,8 @@ class Bot {
       tutorialRound_ = BINGO::GameHelper::IsGuideGame();
       if (!tutorialRound_) ++normalStarted_;  // by Play, or by the tutorial's pointer on it
       roundDaubs_ = 0;
+      scratchOpenedAtHome_ = false;
+      scratchOpenedInRound_ = false;
       flow_.RoundStarted(tutorialRound_, s_.gamesPlayed + 1, BINGO::GameHelper::BingoBoardCount(), s_.adsWatched);
       Line(std::string("round starts: ") + (tutorialRound_ ? "the tutorial" : "game " + std::to_string(s_.gamesPlayed + 1)) +
            " on " + std::to_string(BINGO::GameHelper::BingoBoardCount()) + " card(s)");
@@ -366,6 +421,7 @@ class Bot {
     if (!hub || !hub->mBingoBoardsCtrl || BINGO::GameHelper::IsPause() || BINGO::GameHelper::IsGameOver() ||
         BINGO::GameHelper::HasRewardFlying())
       return;
+    if (OpenScratchFromGame(*hub)) return;
     BINGO::BingoBoardsCtrl& boards = *hub->mBingoBoardsCtrl;
     const std::vector<int> inView = CardsInView(boards);
     for (int i : inView) {
@@ -395,6 +451,26 @@ class Bot {
     SwitchPageIfNeeded(boards, inView);
   }
 
+  static bool HasWholeScratchCard() {
+    return BINGO::SaveManager::GetItem<int>(BINGO::RewardType::ScratchCard) >= BINGO::ScratchPanel::kOneCard;
+  }
+
+  // Once a round, with a whole card: the game screen's scratch-card button (the round pauses
+  // and goes on when the panel closes). The tutorial's pointer opens it the first time.
+  bool OpenScratchFromGame(BINGO::GameHelper& hub) {
+    if (scratchOpenedInRound_ || !HasWholeScratchCard() || tutorialRound_ ||
+        !BINGO::SaveManager::IsGuideShown(BINGO::GuideStep::Step_ShowGameScratchGuide))
+      return false;
+    auto* game = hub.mGamePanel.Get();
+    Button* button = game ? game->mScratchCardButton.Get() : nullptr;
+    if (!button || !button->gameObject()->activeInHierarchy()) return false;
+    scratchOpenedInRound_ = true;
+    if (!Input::Click(button->gameObject())) return false;
+    Line("clicks the scratch-card button in the round");
+    lastPopupClick_ = Time::time;
+    return true;
+  }
+
   void AtHome() {
     auto* home = BINGO::HomePanel::Instance();
     if (!home || !home->IsPanelShowing() || PanelManager::IsPanelShowing("GamePanel") || inRound_) return;
@@ -408,6 +484,12 @@ class Bot {
       return;
     }
     if (Time::time - lastPopupClick_ < kPopupPause) return;
+    if (!scratchOpenedAtHome_ && HasWholeScratchCard() && home->m_ScratchButton) {
+      scratchOpenedAtHome_ = true;
+      lastPopupClick_ = Time::time;
+      if (Input::Click(home->m_ScratchButton->gameObject())) Line("clicks SCRATCH at home");
+      return;
+    }
     if (o_.cards != 0 && home->playCardCount != o_.cards) {
       Button* choice = o_.cards == 1 ? home->m_1CardButton.Get() : o_.cards == 2 ? home->m_2CardButton.Get()
                                                                                 : home->m_4CardButton.Get();
@@ -461,7 +543,9 @@ class Bot {
   FlowCheck flow_;
   std::map<const Button*, int> clicks_;  // since the last pop-up showed
   BINGO::PanelSystemEventHandler onPanel_{[this](BINGO::Panel*, const BINGO::PanelEventArgs& args) {
-    if (args.panelState == BINGO::PanelState::Show) clicks_.clear();
+    if (args.panelState != BINGO::PanelState::Show) return;
+    clicks_.clear();
+    if (args.panelName == "ScratchPanel") cardsThisVisit_ = strokeRow_ = 0;
   }};
   // A save that fails ends the run, with what the player was told as the reason: it explains
   // whatever else failed to be written.
@@ -489,6 +573,11 @@ class Bot {
   int roundDaubs_ = 0;
   int normalStarted_ = 0;
   int failedPlays_ = 0;
+  int cardsThisVisit_ = 0;
+  int strokeRow_ = 0;
+  double lastStroke_ = -10;
+  bool scratchOpenedAtHome_ = false;   // since the last round
+  bool scratchOpenedInRound_ = false;  // this round
 };
 
 }  // namespace

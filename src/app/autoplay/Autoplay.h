@@ -33,6 +33,7 @@ struct AutoplaySummary {
   int gold = 0;
   int cash = 0;            // cents
   double scratchCards = 0;  // whole cards
+  int scratchCardsPlayed = 0;
   double prizePieces = 0;
   int adsWatched = 0;
   int guideTaps = 0;  // taps on the tutorial's pointers

@@ -177,9 +177,12 @@ bool PanelManager::IsPanelShowing(std::string_view name) { return IsPanelShowing
 
 bool PanelManager::IsPanelShowing(Panel* panel) { return panel && panel->IsPanelShowing(); }
 
-bool PanelManager::HasPopPanelShowing() {
+bool PanelManager::HasPopPanelShowing() { return HasOtherPopPanelShowing(nullptr); }
+
+bool PanelManager::HasOtherPopPanelShowing(const Panel* except) {
   for (auto& [key, p] : panels_)
-    if (p.IsAlive() && p->GetPanelType() == PanelType::PopPanel && p->IsPanelShowing()) return true;
+    if (p.IsAlive() && p.Get() != except && p->GetPanelType() == PanelType::PopPanel && p->IsPanelShowing())
+      return true;
   return false;
 }
 

@@ -46,6 +46,8 @@ class PanelManager : public Platform::Behaviour {
   static bool IsPanelShowing(std::string_view name);
   static bool IsPanelShowing(Panel* panel);
   static bool HasPopPanelShowing();
+  // A pop-up other than `except` is showing.
+  static bool HasOtherPopPanelShowing(const Panel* except);
 
   // Shows the pop-up now when no pop-up is showing and none is waiting; otherwise queues it
   // (once).
