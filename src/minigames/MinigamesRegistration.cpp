@@ -4,9 +4,15 @@
 #include "minigames/BingoSlot.h"
 #include "minigames/BingoSlotsPanel.h"
 #include "minigames/BoxPanel.h"
+#include "minigames/CashWheelPanel.h"
+#include "minigames/EasyWheel.h"
 #include "minigames/GameHalfWheelItem.h"
 #include "minigames/HalfWheel.h"
 #include "minigames/HalfWheelPanel.h"
+#include "minigames/NormalWheelItem.h"
+#include "minigames/NormalWheelPanel.h"
+#include "minigames/WheelItem.h"
+#include "minigames/WheelItemConfig.h"
 #include "platform/templates/ComponentRegistry.h"
 #include "rewards/AwardBigWinPanel.h"
 #include "rewards/RewardsRegistration.h"
@@ -23,6 +29,13 @@ void RegisterMinigamesComponents() {
   ComponentRegistry::Register<HalfWheelItem>("HalfWheelItem");
   ComponentRegistry::Register<GameHalfWheelItem>("GameHalfWheelItem");
   ComponentRegistry::Register<HalfWheelPanel>("HalfWheelPanel");
+  ComponentRegistry::Register<V_Module::Wheel::EasyWheel>("EasyWheel");
+  ComponentRegistry::Register<V_Module::Wheel::WheelItem>("WheelItem");
+  V_Module::Wheel::WheelItemConfig::RegisterLoader();
+  ComponentRegistry::Register<NormalWheelItem>("NormalWheelItem");
+  ComponentRegistry::Register<CashWheelItem>("CashWheelItem");
+  ComponentRegistry::Register<NormalWheelPanel>("NormalWheelPanel");
+  ComponentRegistry::Register<CashWheelPanel>("CashWheelPanel");
 }
 
 void ConnectRoundLinks() {
