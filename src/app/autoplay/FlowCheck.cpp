@@ -42,7 +42,7 @@ struct FlowCheck::Shared {
 const std::set<std::string>& FlowCheck::NotBuiltYet() {
   // Each screen leaves this list when it is built.
   static const std::set<std::string> names{
-      "CashWheelPanel", "NormalWheelPanel", "ScratchPanel",  "PrizePanel",       "PrizeRulePanel",
+      "ScratchPanel",  "PrizePanel",       "PrizeRulePanel",
       "TaskPanel",      "ShopPanel",        "ShopBuyPanel",  "CashWithDraw",     "GoldWithDrawPanel",
       "CashTipPanel",   "WaitCashOutPanel", "LuckyRewardPanel", "CashWithDrawLoginPanel", "GoldWithDrawHelpPanel"};
   return names;
