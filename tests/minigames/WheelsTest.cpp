@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "RoundPlayFixture.h"
 #include "bingo/GameHelper.h"
 #include "bingo/GameSettlementPanel.h"
@@ -21,6 +23,7 @@
 #include "minigames/NormalWheelItem.h"
 #include "minigames/NormalWheelPanel.h"
 #include "minigames/WheelItem.h"
+#include "minigames/WheelItemConfig.h"
 #include "platform/system/Log.h"
 
 using namespace BINGO;
@@ -93,6 +96,26 @@ TEST(FullWheelRules, OnlyRowsThatCanPayWhatTheyShowAreLandedOn) {
   EXPECT_EQ(FullWheelRules::AmountText(RewardType::Gold, 250), "250");
 }
 
+TEST(WheelItemConfig, ReadsItsRowsAndNamesTheRecordItCannotRead) {
+  using V_Module::Wheel::WheelItemConfig;
+  const auto config = WheelItemConfig::FromJson(nlohmann::json::parse(R"({"wheelItemDatas": [
+      {"name": "Coins", "itemIndex": 2, "wheelItemType": 3, "icon": "Sprites/bingo/IconGold", "count": 1500,
+       "countFormat": "{0:N0}"}]})"), "data/Demo");
+  ASSERT_TRUE(config->Find(2));
+  EXPECT_EQ(config->Find(2)->count, 1500);
+  EXPECT_EQ(config->Find(2)->wheelItemType, V_Module::Wheel::WheelItemType::Type_4);
+  EXPECT_FALSE(config->Find(1));
+  for (const char* bad : {R"({"wheelItemDatas": [{"name": "x"}]})", R"({"wheelItemDatas": [{"itemIndex": 1, "wheelItemType": 10}]})",
+                          R"({"wheelItemDatas": [{"itemIndex": "one"}]})"}) {
+    try {
+      WheelItemConfig::FromJson(nlohmann::json::parse(bad), "data/Demo");
+      ADD_FAILURE() << bad;
+    } catch (const std::runtime_error& e) {
+      EXPECT_NE(std::string(e.what()).find("data/Demo: record 0"), std::string::npos) << e.what();
+    }
+  }
+}
+
 class WheelsTest : public RewardSceneTest {
  protected:
   void SetUp() override {
@@ -128,6 +151,31 @@ class WheelsTest : public RewardSceneTest {
     return best;
   }
 };
+
+TEST_F(WheelsTest, ASegmentShowsItsConfigRowOrElseItsIndex) {
+  auto config = V_Module::Wheel::WheelItemConfig::FromJson(
+      nlohmann::json::parse(R"({"wheelItemDatas": [{"itemIndex": 1, "icon": "Sprites/bingo/IconGold", "count": 1500,
+                                                      "countFormat": "{0:N0} coins"}]})"),
+      "data/Demo");
+  auto* object = Platform::GameObject::Create("Segment", canvas);
+  auto* item = object->AddComponent<V_Module::Wheel::WheelItem>();
+  item->mIcon = Platform::GameObject::Create("Icon", object)->AddComponent<Platform::Image>();
+  item->mCount = Platform::GameObject::Create("Count", object)->AddComponent<Platform::Text>();
+  item->mWheelItemConfig = config;
+  item->mIconSize = {60, 60};
+  item->InitItem(1);
+  EXPECT_EQ(item->mCount->text, "1,500 coins");
+  ASSERT_TRUE(item->mIcon->sprite);
+  EXPECT_LE(item->mIcon->transform().size().x * item->mIcon->transform().localScale.x, 60.5f);
+  std::vector<std::string> warnings;
+  Platform::Log::AddSink([&](Platform::Log::Level level, const std::string& text) {
+    if (level == Platform::Log::Level::Warn) warnings.push_back(text);
+  });
+  item->InitItem(4);
+  Platform::Log::ClearSinks();
+  EXPECT_EQ(item->mCount->text, "4");
+  EXPECT_EQ(warnings, std::vector<std::string>{"[V_Module.Wheel.WheelItemConfig]data not found! index: 4"});
+}
 
 TEST_F(WheelsTest, ANewPlayersFirstNormalSpinIsFreeAndLandsOnTheIPhoneThenSpinsCostAnAd) {
   auto* wheel = Open<NormalWheelPanel>("NormalWheelPanel");
