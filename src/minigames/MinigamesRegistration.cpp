@@ -4,12 +4,18 @@
 #include "minigames/BingoSlot.h"
 #include "minigames/BingoSlotsPanel.h"
 #include "minigames/BoxPanel.h"
+#include "minigames/CashWheelPanel.h"
+#include "minigames/EasyWheel.h"
 #include "minigames/FreeRewardPanel.h"
 #include "minigames/GameHalfWheelItem.h"
 #include "minigames/HalfWheel.h"
 #include "minigames/HalfWheelPanel.h"
+#include "minigames/NormalWheelItem.h"
+#include "minigames/NormalWheelPanel.h"
 #include "minigames/ScratchItem.h"
 #include "minigames/ScratchPanel.h"
+#include "minigames/WheelItem.h"
+#include "minigames/WheelItemConfig.h"
 #include "platform/templates/ComponentRegistry.h"
 #include "rewards/AwardBigWinPanel.h"
 #include "rewards/RewardsRegistration.h"
@@ -29,6 +35,13 @@ void RegisterMinigamesComponents() {
   ComponentRegistry::Register<FreeRewardPanel>();
   ComponentRegistry::Register<ScratchItem>();
   ComponentRegistry::Register<ScratchPanel>();
+  ComponentRegistry::Register<V_Module::Wheel::EasyWheel>();
+  ComponentRegistry::Register<V_Module::Wheel::WheelItem>();
+  V_Module::Wheel::WheelItemConfig::RegisterLoader();
+  ComponentRegistry::Register<NormalWheelItem>();
+  ComponentRegistry::Register<CashWheelItem>();
+  ComponentRegistry::Register<NormalWheelPanel>();
+  ComponentRegistry::Register<CashWheelPanel>();
 }
 
 void ConnectMinigamesLinks() {

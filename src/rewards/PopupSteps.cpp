@@ -51,6 +51,8 @@ void RequestRewardedAd(const std::string& placement, std::function<void()> compl
 void RequestInterstitial(const std::string& placement, std::function<void()> done) {
   AdsData data;
   data.Detail = placement;
+  // An interstitial that fails to display goes on the same way.
+  data.OnVideo_OverTime = done;
   data.OnVideo_Completed = std::move(done);
   MaxManager::ShowIV(std::move(data));
 }

@@ -25,7 +25,8 @@ void ShowLate(Platform::Behaviour& owner, Platform::GameObject* button, float de
 void PlayFor(Platform::Behaviour& owner, Platform::ParticleSystem* fx, float seconds);
 // A rewarded ad with this placement; `completed` runs only when the ad completes.
 void RequestRewardedAd(const std::string& placement, std::function<void()> completed);
-// An interstitial with this placement; `done` runs after it (or at once when none can show).
+// An interstitial with this placement; `done` runs after it, at once when none is loaded,
+// and when it fails to display.
 void RequestInterstitial(const std::string& placement, std::function<void()> done);
 // The world position of the screen's centre.
 Platform::Vector2 WorldOrigin();

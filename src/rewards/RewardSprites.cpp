@@ -9,23 +9,23 @@
 
 namespace BINGO::RewardSprites {
 
-namespace {
-
-// The table names sprites by short name ("icon_gold"); they live in Sprites/rewards/.
-std::shared_ptr<Platform::Sprite> Load(const std::string& name) {
-  if (name.empty()) return nullptr;
-  if (name.find('/') != std::string::npos) return Platform::Resources::Load<Platform::Sprite>(name);
-  return Platform::Resources::Load<Platform::Sprite>("Sprites/rewards/" + name);
+std::string ResourceName(std::string_view name) {
+  if (name.empty()) return {};
+  if (name.find('/') != std::string_view::npos) return std::string(name);
+  return "Sprites/rewards/" + std::string(name);
 }
 
-}  // namespace
+std::shared_ptr<Platform::Sprite> Named(std::string_view name) {
+  const std::string resource = ResourceName(name);
+  return resource.empty() ? nullptr : Platform::Resources::Load<Platform::Sprite>(resource);
+}
 
 std::shared_ptr<Platform::Sprite> Icon(RewardType type) {
-  return Load(ConfigManager::RewardSpriteConfig().GetRewardSpriteData(type).icon);
+  return Named(ConfigManager::RewardSpriteConfig().GetRewardSpriteData(type).icon);
 }
 
 std::shared_ptr<Platform::Sprite> DisplayIcon(RewardType type) {
-  return Load(ConfigManager::RewardSpriteConfig().GetRewardSpriteData(type).displayIcon);
+  return Named(ConfigManager::RewardSpriteConfig().GetRewardSpriteData(type).displayIcon);
 }
 
 }  // namespace BINGO::RewardSprites

@@ -37,13 +37,18 @@ void WheelConfig::SetData(const TableRows& content) {
   }
 }
 
-float WheelConfig::WeightFor(const WheelConfigData& row, float balance) {
+const WheelConfigDataStep* WheelConfig::StepFor(const WheelConfigData& row, float balance) {
   // An upper bound of INT_MAX is open: as a float it would round below the largest balances.
   for (const auto& step : row.wheelConfigDataSteps)
     if (static_cast<float>(step.countClamp.x) <= balance &&
         (step.countClamp.y == INT_MAX || balance < static_cast<float>(step.countClamp.y)))
-      return step.weight;
-  return 0;
+      return &step;
+  return nullptr;
+}
+
+float WheelConfig::WeightFor(const WheelConfigData& row, float balance) {
+  const WheelConfigDataStep* step = StepFor(row, balance);
+  return step ? step->weight : 0;
 }
 
 std::vector<float> WheelConfig::CurrentWeights(const Holdings& holdings) const {

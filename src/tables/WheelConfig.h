@@ -44,7 +44,9 @@ class WheelConfig : public Table, public ISetData {
   WheelConfigData GetCashWheelFirstReward() const;
   int GetIdxByName(std::string_view name) const;
 
-  // The weight of `row` for a balance of `balance`; an upper bound of INT_MAX is open.
+  // The first bracket of `row` that holds `balance`, or null; an upper bound of INT_MAX is open.
+  static const WheelConfigDataStep* StepFor(const WheelConfigData& row, float balance);
+  // The weight of that bracket; 0 outside every bracket.
   static float WeightFor(const WheelConfigData& row, float balance);
 };
 

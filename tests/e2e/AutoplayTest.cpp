@@ -109,3 +109,15 @@ TEST(Autoplay, ScreenshotsEveryFewSecondsAreNamedByTimeAndScreen) {
   EXPECT_GE(periodic, 2);
   EXPECT_TRUE(loading) << "the first is the loading screen at 0 s";
 }
+
+TEST(Autoplay, TheThirdRoundEndsWithTheCashWheelWhichTheBotSpins) {
+  TestSupport::TempFolder data("e2e-wheel");
+  const RunResult r = RunBingo("--headless --autoplay --cards 1 --seed 7 --games 3 --now 2026-12-22T09:00:00 --data-dir " +
+                               data.Path().string());
+  ASSERT_TRUE(r.summary.is_object()) << r.output;
+  EXPECT_TRUE(r.summary["ok"].get<bool>()) << r.summary.dump();
+  EXPECT_TRUE(Has(r, "shows CashWheelPanel"));
+  EXPECT_TRUE(Has(r, "clicks Spin on CashWheelPanel"));
+  EXPECT_TRUE(Has(r, "hides CashWheelPanel"));
+  for (const auto& name : r.summary["notBuilt"]) EXPECT_NE(name, "CashWheelPanel");
+}
