@@ -133,7 +133,7 @@ bool DownloadManager::HasTables() {
 Task<void> DownloadManager::DownloadConfigs() {
   co_await Rez2::Rez2LoadConfig2Downloader::DownloadFileConfig("WebConfig");
   co_await Wait::Frames(3);
-  for (const auto& name : mConfigNames) tableStates_[name] = Platform::Tasks::Start(DownloadFileConfig(name));
+  for (const auto& name : mConfigNames) tableStates_[name] = Platform::Tasks::Start(DownloadFileConfig(name), this);
   co_await Wait::Until([this] {
     for (const auto& [name, run] : tableStates_)
       if (!run.IsDone()) return false;

@@ -136,8 +136,8 @@ void HomePanel::InitButton() {
       MenuPanel::ShowScreenAbove([] { return PanelManager::ShowPanel("ScratchPanel"); });
     });
   const std::pair<Ptr<Button>*, int> cards[] = {{&m_1CardButton, 1}, {&m_2CardButton, 2}, {&m_4CardButton, 4}};
-  for (auto [button, count] : cards)
-    if (*button) (*button)->onClick.AddListener([this, count] { OnCardButton(count, true); });
+  for (const auto& [button, cardCount] : cards)
+    if (*button) (*button)->onClick.AddListener([this, count = cardCount] { OnCardButton(count, true); });
   if (m_PlayButton) Extension::AddClickEvent(m_PlayButton.Get(), [this] { OnPlayButton(); });
 }
 

@@ -242,6 +242,7 @@ TEST(AnimatorControllerJson, BadContentIsRejectedWithTheReason) {
   };
   const Case cases[] = {
       {"{", "not valid JSON"},
+      {R"({"states": [{"name": "A", "speed": 1e999}]})", "not valid JSON"},
       {R"({"states": []})", "at least one state"},
       {R"({"states": [{"name": "A", "clip": "x"}]})", "unknown clip 'x'"},
       {R"({"states": [{"name": "A"}, {"name": "A"}]})", "state 'A' is declared twice"},

@@ -126,16 +126,23 @@ TEST_F(RoutineTest, StoppingItselfTakesEffectAtTheNextWait) {
   EXPECT_EQ(t.steps, (std::vector<std::string>{"after stop"}));
 }
 
-TEST_F(RoutineTest, DestroyedOwnerNeverResumes) {
+TEST_F(RoutineTest, DestroyedOwnerNeverResumesItsRoutinesOrTasks) {
   Trace t;
   auto* go = GameObject::Create("h");
   go->AddComponent<Host>()->StartCoroutine([](Trace& t) -> Routine {
     co_await Wait::Frame();
     t.Add("resumed");
   }(t));
+  auto owned = Tasks::Start([](Trace& t) -> Task<int> {
+    co_await Wait::Frame();
+    t.Add("task resumed");
+    co_return 1;
+  }(t), go);
   Destroy(go);
   Application::Step(3);
   EXPECT_TRUE(t.steps.empty());
+  EXPECT_FALSE(owned.IsDone());
+  EXPECT_EQ(Scheduler::RunningCount(), 0u);
 }
 
 TEST_F(RoutineTest, UntilWhileAndEndOfFrame) {

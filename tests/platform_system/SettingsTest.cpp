@@ -81,6 +81,9 @@ TEST_F(SettingsTest, BadFilesAreClearErrorsAndKeepWhatWasLoaded) {
   EXPECT_NE(message.find(broken.string()), std::string::npos);
   EXPECT_NE(message.find("not valid JSON"), std::string::npos);
 
+  const auto huge = folder.Write("huge.json", R"({"id": 1e999})");
+  EXPECT_NE(ErrorOf([&] { Settings::Load(huge); }).find("not valid JSON"), std::string::npos);
+
   ErrorOf([&] { Settings::Load(folder.Write("array.json", "[1, 2]")); });
   ErrorOf([&] { Settings::Load(folder.Write("empty.json", "")); });
   ErrorOf([&] { Settings::Load(folder.Path()); });  // a folder

@@ -1,3 +1,5 @@
+#include <stdexcept>
+
 #include "platform/archive/Zip.h"
 #include "platform/engine/Application.h"
 #include "platform/templates/Instantiate.h"
@@ -206,6 +208,25 @@ INSTANTIATE_TEST_SUITE_P(
                 R"(layouts/Home.json: /children/0/overrides/0/component: the object at path "." has no Label)"},
         BadCase{"NotAnObject", R"([1, 2])", R"(Instantiate: no template named "Home")"}),
     [](const auto& info) { return std::string(info.param.label); });
+
+// A component whose fields fail in a way that is not the template's fault.
+class FaultyFields : public Behaviour {
+ public:
+  std::string_view TypeName() const override { return "FaultyFields"; }
+  void Fields(FieldVisitor&) override { throw std::runtime_error("no memory for the fields"); }
+};
+
+TEST_F(Instantiating, AnExceptionWhileBuildingGetsOutAndLeavesNothingBehind) {
+  ComponentRegistry::Register<FaultyFields>("FaultyFields");
+  Layout("Faulty", R"({"children": [{"template": "Button"}, {"components": [{"component": "FaultyFields"}]}]})");
+  GameObject* canvas = GameObject::Create("Canvas");
+  GameObject::StagingArea();
+  const int objectsBefore = CountObjects();
+  EXPECT_THROW(Instantiate("Faulty", canvas), std::runtime_error);
+  EXPECT_THROW(Instantiate("Faulty"), std::runtime_error);
+  EXPECT_EQ(CountObjects(), objectsBefore) << "no holder and no half-built tree in any scene or the staging area";
+  EXPECT_TRUE(g_events.empty()) << "no Awake ran";
+}
 
 TEST_F(Instantiating, AMissingResourceWarnsAndLeavesTheFieldEmpty) {
   Layout("Intro", R"({"components": [{"component": "Panel", "text": "Texts/missing"}]})");

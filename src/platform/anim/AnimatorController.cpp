@@ -89,7 +89,7 @@ std::shared_ptr<AnimatorController> AnimatorController::FromJson(std::string_vie
   json j;
   try {
     j = json::parse(text);
-  } catch (const json::parse_error& e) {
+  } catch (const json::exception& e) {  // bad syntax, or a number too large
     r.Fail(std::string("not valid JSON: ") + e.what());
   }
   if (!j.is_object()) r.Fail("needs a JSON object");

@@ -70,7 +70,8 @@ bool FindComponent(ClipProperty property, const GameObject& object, std::string_
 
 void Apply(ClipProperty property, GameObject& object, Component* component, const ClipValue& v) {
   RectTransform& t = object.transform();
-  auto* graphic = static_cast<Graphic*>(component);
+  // `component` is the one FindComponent found for this property: a Graphic only for colours.
+  const auto graphic = [component] { return static_cast<Graphic*>(component); };
   switch (property) {
     case ClipProperty::AnchoredPosition: t.anchoredPosition = {v[0], v[1]}; break;
     case ClipProperty::AnchoredPositionX: t.anchoredPosition.x = v[0]; break;
@@ -83,11 +84,11 @@ void Apply(ClipProperty property, GameObject& object, Component* component, cons
     case ClipProperty::SizeDeltaX: t.sizeDelta.x = v[0]; break;
     case ClipProperty::SizeDeltaY: t.sizeDelta.y = v[0]; break;
     case ClipProperty::Active: object.SetActive(v[0] >= 0.5f); break;
-    case ClipProperty::Color: graphic->color = {v[0], v[1], v[2], v[3]}; break;
-    case ClipProperty::ColorR: graphic->color.r = v[0]; break;
-    case ClipProperty::ColorG: graphic->color.g = v[0]; break;
-    case ClipProperty::ColorB: graphic->color.b = v[0]; break;
-    case ClipProperty::ColorA: graphic->color.a = v[0]; break;
+    case ClipProperty::Color: graphic()->color = {v[0], v[1], v[2], v[3]}; break;
+    case ClipProperty::ColorR: graphic()->color.r = v[0]; break;
+    case ClipProperty::ColorG: graphic()->color.g = v[0]; break;
+    case ClipProperty::ColorB: graphic()->color.b = v[0]; break;
+    case ClipProperty::ColorA: graphic()->color.a = v[0]; break;
     case ClipProperty::Alpha: static_cast<CanvasGroup*>(component)->alpha = v[0]; break;
     case ClipProperty::FillAmount: static_cast<Image*>(component)->fillAmount = std::clamp(v[0], 0.f, 1.f); break;
     case ClipProperty::Enabled: static_cast<Behaviour*>(component)->SetEnabled(v[0] >= 0.5f); break;

@@ -63,15 +63,24 @@ std::optional<std::vector<std::uint8_t>> ZipReader::Read(const std::string& name
     throw ArchiveError("zip: cannot read entry " + name);
   zip_file_t* file = zip_fopen_index(impl_->archive, static_cast<zip_uint64_t>(index), 0);
   if (!file) throw ArchiveError("zip: cannot open entry " + name);
-  std::vector<std::uint8_t> out(st.size);
-  zip_uint64_t done = 0;
-  while (done < st.size) {
-    const zip_int64_t got = zip_fread(file, out.data() + done, st.size - done);
-    if (got <= 0) break;
-    done += static_cast<zip_uint64_t>(got);
+  // The declared size is only the archive's word for it: the buffer grows with what is read.
+  constexpr zip_uint64_t kChunk = 1 << 16;
+  std::vector<std::uint8_t> out;
+  out.reserve(static_cast<size_t>(std::min(st.size, kChunk * 16)));
+  bool readFailed = false;
+  while (out.size() < st.size) {
+    const size_t done = out.size();
+    const zip_uint64_t want = std::min(kChunk, st.size - done);
+    out.resize(done + static_cast<size_t>(want));
+    const zip_int64_t got = zip_fread(file, out.data() + done, want);
+    out.resize(done + static_cast<size_t>(std::max<zip_int64_t>(got, 0)));
+    if (got <= 0) {
+      readFailed = got < 0;
+      break;
+    }
   }
-  const bool failed = done != st.size || zip_fclose(file) != 0;
-  if (failed) throw ArchiveError("zip: damaged entry " + name);
+  const bool closeFailed = zip_fclose(file) != 0;
+  if (readFailed || closeFailed || out.size() != st.size) throw ArchiveError("zip: damaged entry " + name);
   return out;
 }
 

@@ -54,9 +54,11 @@ struct Registry {
   OrderedList lateUpdates;   // those whose LateUpdate may be overridden
 };
 
+// Never destroyed: behaviours still in a scene when the process exits unregister from it
+// while the scenes' own statics are torn down.
 Registry& Reg() {
-  static Registry r;
-  return r;
+  static Registry* r = new Registry;
+  return *r;
 }
 
 std::vector<Ptr<Behaviour>> BehavioursOf(GameObject& o) {

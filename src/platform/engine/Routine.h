@@ -5,7 +5,7 @@
 // its end and hands back its value or its exception). A chain of nested tasks runs as one
 // "root" in the scheduler; stopping the root destroys every frame of the chain, innermost
 // last, and nothing of it is resumed again. Behaviour::StartCoroutine starts a root owned by a
-// behaviour; Tasks::Start starts one owned by nobody.
+// behaviour; Tasks::Start starts one owned by any object, or by nobody.
 #pragma once
 
 #include <coroutine>
@@ -274,11 +274,13 @@ Routine Drive(Task<T> task, std::shared_ptr<TaskState<T>> state) {
 }
 }  // namespace detail_run
 
-// Starts a task owned by nobody; the frame loop resumes it until it ends.
+// Starts a task; the frame loop resumes it until it ends. With an `owner` it is stopped
+// (and never reports done) once the owner is destroyed, as a behaviour's routines are: a
+// task that uses its owner's members must be started with the owner.
 template <class T>
-TaskRun<T> Start(Task<T> task) {
+TaskRun<T> Start(Task<T> task, Object* owner = nullptr) {
   auto state = std::make_shared<TaskState<T>>();
-  RoutineHandle h = Scheduler::Start(detail_run::Drive<T>(std::move(task), state), nullptr);
+  RoutineHandle h = Scheduler::Start(detail_run::Drive<T>(std::move(task), state), owner);
   return TaskRun<T>(state, h);
 }
 

@@ -83,7 +83,7 @@ void Settings::Load(const std::filesystem::path& path) {
   nlohmann::json root;
   try {
     root = nlohmann::json::parse(*text);
-  } catch (const nlohmann::json::parse_error& e) {
+  } catch (const nlohmann::json::exception& e) {  // bad syntax, or a number too large
     throw SettingsError("Settings: " + path.string() + " is not valid JSON: " + e.what());
   }
   if (!root.is_object())

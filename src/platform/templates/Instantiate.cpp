@@ -165,19 +165,32 @@ GameObject* Instantiate(const LayoutTemplate& layout, GameObject* parent) {
     holder->SetActive(false);
   }
   GameObject* obj = GameObject::Create("GameObject", holder);
-  bool ok = true;
+  // Whatever leaves early (a broken template, or an exception that is not the template's
+  // fault) takes the unfinished tree and the holder of its own with it.
+  const auto discard = [&] {
+    DestroyImmediate(obj);
+    if (!parent) DestroyImmediate(holder);
+  };
   try {
     Build build;
     BuildTemplate(obj, layout, build);
     JsonFieldReader::BindAll(build.pending);
   } catch (const TemplateError& e) {
     Diagnostics::Error(e.what());
-    DestroyImmediate(obj);
-    ok = false;
+    discard();
+    return nullptr;
+  } catch (...) {
+    discard();
+    throw;
   }
-  if (ok) obj->SetParent(parent);
+  try {
+    obj->SetParent(parent);
+  } catch (...) {
+    discard();
+    throw;
+  }
   if (!parent) DestroyImmediate(holder);
-  return ok ? obj : nullptr;
+  return obj;
 }
 
 GameObject* Instantiate(std::string_view templateName, GameObject* parent) {

@@ -17,7 +17,7 @@ std::shared_ptr<LayoutTemplate> LayoutTemplate::Parse(std::string_view text, std
   TemplateJson json;
   try {
     json = TemplateJson::parse(text);
-  } catch (const nlohmann::json::parse_error& e) {
+  } catch (const nlohmann::json::exception& e) {  // bad syntax, or a number too large
     throw TemplateError(source, "", std::string("not valid JSON: ") + e.what());
   }
   return FromJson(std::move(json), std::move(source), std::move(name));

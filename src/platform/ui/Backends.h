@@ -15,7 +15,7 @@ struct WindowOptions {
   std::string title = "Bingo";
   int width = 540;
   int height = 960;
-  bool forceSoftware = false;
+  bool forceSoftware = false;  // the software renderer, presented without a GL driver
   double maxSeconds = 0;  // stop after this much real time; 0: until closed
 };
 

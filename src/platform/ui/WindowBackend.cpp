@@ -98,6 +98,8 @@ int RunWindow(const WindowOptions& o, std::string* error) {
     return 1;
   };
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  // Software drawing also keeps SDL from presenting the window through a GL driver.
+  if (o.forceSoftware) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   InstallSignalHandlers();
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return fail("cannot start SDL video");
   Application::SetHeadless(false);
