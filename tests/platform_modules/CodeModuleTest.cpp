@@ -82,13 +82,17 @@ TEST_F(CodeModule, DamagedBytesAreRefusedNotMapped) {
   otherMachine[18] ^= 0x40;  // e_machine
   EXPECT_EQ(Platform::CheckSharedObject(otherMachine), "built for another machine");
 
-  // Every byte of the ELF and program headers, flipped one at a time.
+  // Every byte of the ELF and program headers, flipped one at a time: what the check refuses
+  // is never handed to the loader. (What it lets through may still be code that faults when it
+  // runs; the digests of the manifest and of the boot module keep such bytes from the loader.)
   const std::size_t headers = 64 + 56 * static_cast<std::size_t>(bytes[56] | (bytes[57] << 8));
   int refused = 0;
   for (std::size_t at = 0; at < headers; ++at) {
     auto flipped = bytes;
     flipped[at] ^= 0xA5;
-    if (!tryLoad(flipped)) ++refused;
+    if (Platform::CheckSharedObject(flipped).empty()) continue;
+    ++refused;
+    EXPECT_FALSE(tryLoad(flipped)) << "byte " << at;
   }
   EXPECT_GT(refused, 0);
   EXPECT_TRUE(Platform::CheckSharedObject(bytes).empty());
