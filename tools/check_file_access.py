@@ -6,9 +6,10 @@ assets), Platform::AtomicFile writes. Usage: check_file_access.py [SRC_DIR] (def
 beside this tool's folder). Prints one line per offending use and exits 1; exits 0 when
 there is none.
 """
-import os
 import re
 import sys
+
+from source_tree import report, root_from_args, sources
 
 FORBIDDEN = [
     (re.compile(r"\b(?:basic_)?[io]?fstream\b"), "opens a file stream"),
@@ -27,31 +28,18 @@ def without_comments(text):
 
 
 def main():
-    root = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", "src")
-    root = os.path.normpath(root)
     offences = []
-    for folder, _, files in os.walk(root):
-        for name in sorted(files):
-            if not name.endswith((".h", ".cpp", ".c")):
-                continue
-            path = os.path.join(folder, name)
-            rel = os.path.relpath(path, root).replace(os.sep, "/")
-            if rel.startswith("platform/"):
-                continue
-            with open(path, encoding="utf-8") as f:
-                lines = without_comments(f.read()).split("\n")
-            for number, line in enumerate(lines, 1):
-                for pattern, what in FORBIDDEN:
-                    if pattern.search(line):
-                        offences.append((rel, number, f"{what} outside the platform (use "
-                                                      f"Platform::ContentFiles or Platform::AtomicFile): {line.strip()}"))
-                        break
-    for rel, number, text in sorted(offences):
-        print(f"{rel}:{number}: {text}")
-    if offences:
-        print(f"{len(offences)} file access(es) outside src/platform/", file=sys.stderr)
-        return 1
-    return 0
+    for rel, text in sources(root_from_args()):
+        if rel.startswith("platform/"):
+            continue
+        for number, line in enumerate(without_comments(text).split("\n"), 1):
+            for pattern, what in FORBIDDEN:
+                if pattern.search(line):
+                    offences.append((rel, number, f"{what} outside the platform (use "
+                                                  f"Platform::ContentFiles or Platform::AtomicFile): {line.strip()}"))
+                    break
+    lines = [f"{rel}:{number}: {text}" for rel, number, text in sorted(offences)]
+    return report(lines, "file access(es) outside src/platform/")
 
 
 if __name__ == "__main__":

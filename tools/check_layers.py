@@ -8,6 +8,8 @@ import os
 import re
 import sys
 
+from source_tree import report, root_from_args, sources
+
 # Lowest first: a library may include itself and the libraries above it in this list.
 LAYERS = [
     "platform",
@@ -44,33 +46,20 @@ def library_of(path):
 
 
 def main():
-    root = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", "src")
-    root = os.path.normpath(root)
+    root = root_from_args()
     offences = []
-    for folder, _, files in os.walk(root):
-        for name in sorted(files):
-            if not name.endswith((".h", ".cpp", ".c")):
-                continue
-            path = os.path.join(folder, name)
-            rel = os.path.relpath(path, root).replace(os.sep, "/")
-            own = library_of(rel)
-            if own is None:
-                offences.append(f"{rel}: in no library of the layer list")
-                continue
-            with open(path, encoding="utf-8") as f:
-                text = f.read()
-            for match in INCLUDE.finditer(text):
-                target = library_of(match.group(1))
-                if target is None or not os.path.exists(os.path.join(root, match.group(1))):
-                    continue  # a header beside the file, or not one of ours
-                if RANK[target] > RANK[own]:
-                    offences.append(f'{rel}: includes "{match.group(1)}" ({target} is above {own})')
-    for line in offences:
-        print(line)
-    if offences:
-        print(f"{len(offences)} include(s) run against the layers", file=sys.stderr)
-        return 1
-    return 0
+    for rel, text in sources(root):
+        own = library_of(rel)
+        if own is None:
+            offences.append(f"{rel}: in no library of the layer list")
+            continue
+        for match in INCLUDE.finditer(text):
+            target = library_of(match.group(1))
+            if target is None or not os.path.exists(os.path.join(root, match.group(1))):
+                continue  # a header beside the file, or not one of ours
+            if RANK[target] > RANK[own]:
+                offences.append(f'{rel}: includes "{match.group(1)}" ({target} is above {own})')
+    return report(offences, "include(s) run against the layers")
 
 
 if __name__ == "__main__":

@@ -146,6 +146,8 @@ void MenuPanel::OnCashChanged(RewardType type) {
 }
 
 void MenuPanel::OnWaitCashTip(RewardType) {
+  // Without a waiting screen to take it the tip stays unshown, for the build that has one.
+  if (!SetWaitCashData) return;
   const WaitCashData* found = nullptr;
   for (const WaitCashData& d : SaveManager::WaitCashDatas())
     if (!d.isShowTip && SaveManager::GetItem<int>(d.cashType) >= d.cashCount) found = &d;
