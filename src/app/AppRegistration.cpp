@@ -22,7 +22,9 @@
 #include "screens/ScreensRegistration.h"
 #include "screens/panels/PanelManager.h"
 #include "screens/panels/PanelsRegistration.h"
+#include "shop/ShopRegistration.h"
 #include "tables/TablesRegistration.h"
+#include "tasks/TasksRegistration.h"
 #include "widgets/WidgetsRegistration.h"
 
 namespace App {
@@ -54,6 +56,8 @@ void RegisterAppComponents() {
   BINGO::RegisterRewardsComponents();
   BINGO::RegisterBingoComponents();
   BINGO::RegisterMinigamesComponents();
+  BINGO::RegisterTasksComponents();
+  BINGO::RegisterShopComponents();
   BINGO::RegisterDeliveryComponents();
   BINGO::RegisterScreensComponents();
 }

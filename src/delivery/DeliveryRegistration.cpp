@@ -1,10 +1,12 @@
 #include "delivery/DeliveryRegistration.h"
 
+#include "delivery/ABTools.h"
 #include "delivery/DownloadManager.h"
 #include "delivery/DownloadPartials.h"
 #include "delivery/GameLaunch.h"
 #include "launcher/Rez2LoadDll.h"
 #include "platform/templates/ComponentRegistry.h"
+#include "shop/ShopBuyPanel.h"
 
 namespace BINGO {
 
@@ -19,6 +21,8 @@ void RegisterDeliveryComponents() {
   ComponentRegistry::Register<Rez2::Rez2LoadDll>();
   ComponentRegistry::Register<GameLaunch>();
   GameLaunch::RegisterScenes();
+  // The shop asks for its purchase dialog from its own bundle.
+  ShopBuyPanel::ShowFromBundle = &ABTools::ShowPanle;
 }
 
 }  // namespace BINGO

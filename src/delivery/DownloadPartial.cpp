@@ -93,6 +93,8 @@ Platform::Routine DownloadPartial::Fill() {
     if (progress) progress->SetSliderValue(std::min(progressValue, 1.0f), true);
   }
   OnDownload.Invoke();
+  // The flag is written at once: a game that ends now still shows the feature downloaded.
+  if (GetDownloadState()) SaveManager::Checkpoint("feature download");
   SetObjectsState(true, false, false);
   SetProgressActive(false);
 }

@@ -5,6 +5,7 @@
 #include "core/save/SaveManager.h"
 #include "delivery/ABTools.h"
 #include "delivery/DeliveryLinks.h"
+#include "screens/panels/Panel.h"
 
 namespace BINGO {
 namespace {
@@ -12,6 +13,16 @@ namespace {
 template <class Send>
 void Analytics(Send send) {
   if (auto* adjust = AdjustEventManager::Instance()) (adjust->*send)();
+}
+
+// A full-screen feature screen under the raised menu bar, which comes down when it has hidden.
+Panel* ShowAboveMenu(const std::string& pfName, const std::string& abName) {
+  const auto show = [&] { return ABTools::ShowPanle(pfName, abName); };
+  return DeliveryLinks::ShowScreenAboveMenu ? DeliveryLinks::ShowScreenAboveMenu(show) : show();
+}
+
+void UserInfoBack() {
+  if (DeliveryLinks::ChangeTopPos) DeliveryLinks::ChangeTopPos(false);
 }
 
 }  // namespace
@@ -40,9 +51,13 @@ void DownloadPartial_Cash::OnDownloadFunc() {
 
 bool DownloadPartial_Shop::GetDownloadState() { return SaveManager::IsShopDownload(); }
 void DownloadPartial_Shop::ShowPanel() {
-  const auto show = [this] { return ABTools::ShowPanle("ShopPanel", abNames); };
-  Panel* shop = DeliveryLinks::ShowScreenAboveMenu ? DeliveryLinks::ShowScreenAboveMenu(show) : show();
-  if (shop && DeliveryLinks::ChangeTopPos) DeliveryLinks::ChangeTopPos(true);
+  Panel* shop = ShowAboveMenu("ShopPanel", abNames);
+  if (!shop) return;
+  if (DeliveryLinks::ChangeTopPos) DeliveryLinks::ChangeTopPos(true);
+  // One listener however often the shop opens: the player info goes back when it has hidden.
+  const Action<> back(&UserInfoBack);
+  shop->RemovePanelHideEvent(back);
+  shop->AddPanelHideEvent(back);
 }
 void DownloadPartial_Shop::SendAdjust() { Analytics(&AdjustEventManager::SendUpTask_Click); }
 void DownloadPartial_Shop::OnDownloadFunc() {
@@ -51,7 +66,7 @@ void DownloadPartial_Shop::OnDownloadFunc() {
 }
 
 bool DownloadPartial_Task::GetDownloadState() { return SaveManager::IsTaskDownload(); }
-void DownloadPartial_Task::ShowPanel() { ABTools::ShowPanle("TaskPanel", abNames); }
+void DownloadPartial_Task::ShowPanel() { ShowAboveMenu("TaskPanel", abNames); }
 void DownloadPartial_Task::SendAdjust() { Analytics(&AdjustEventManager::SendUpTask_Click); }
 void DownloadPartial_Task::OnDownloadFunc() {
   SaveManager::UpdateTaskDownloadState();

@@ -44,7 +44,7 @@ const std::set<std::string>& FlowCheck::NotBuiltYet() {
   // the panel table's names and the names the downloaded screens ask for.
   static const std::set<std::string> names{
       "PrizePanel",       "PrizeRulePanel",
-      "TaskPanel",      "ShopPanel",        "ShopBuyPanel",  "CashWithDraw",     "GoldWithDrawPanel",
+      "CashWithDraw",     "GoldWithDrawPanel",
       "CashTipPanel",   "WaitCashOutPanel", "LuckyRewardPanel", "CashWithDrawLoginPanel", "GoldWithDrawHelpPanel",
       "GoldWithdrawPanel", "CashWithdrawPanel", "GoldWithdrawHelpPanel"};
   return names;

@@ -1,0 +1,62 @@
+#include "shop/ShopBuyPanel.h"
+
+#include <utility>
+
+#include "audio/AudioClipName.h"
+#include "core/Extension.h"
+#include "core/GameManager.h"
+#include "platform/engine/Fields.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "screens/panels/PanelManager.h"
+#include "shop/ShopPrice.h"
+
+namespace BINGO {
+
+ShopBuyPanel::ShopBuyPanel() = default;
+
+void ShopBuyPanel::Fields(Platform::FieldVisitor& v) {
+  Panel::Fields(v);
+  v.Field("mCountText", mCountText);
+  v.Field("mPriceIcon", mPriceIcon);
+  v.Field("mPriceText", mPriceText);
+  v.Field("mYesButton", mYesButton);
+  v.Field("mNoButton", mNoButton);
+}
+
+Panel* ShopBuyPanel::Show() {
+  const std::string name(PanelName::ShopBuyPanel);
+  return ShowFromBundle ? ShowFromBundle(name, std::string(kBundle)) : PanelManager::ShowPanel(name);
+}
+
+void ShopBuyPanel::InitButton() {
+  if (mYesButton) Extension::AddClickEvent(mYesButton.Get(), [this] { OnYes(); });
+  if (mNoButton) Extension::AddButtonEvent(mNoButton.Get(), [this] { OnNo(); }, AudioClipName::ClickButton);
+}
+
+void ShopBuyPanel::OnEnable() {
+  Panel::OnEnable();
+  answered_ = false;
+  if (!data) return;
+  if (mCountText) mCountText->text = ShopPrice::CountText(*data);
+  ShopPrice::ShowPriceIcon(mPriceIcon.Get(), *data);
+  if (mPriceText) mPriceText->text = ShopPrice::PriceText(*data);
+}
+
+void ShopBuyPanel::OnYes() {
+  // A second press while the dialog hides charges nothing more.
+  if (std::exchange(answered_, true)) return;
+  if (data && !ShopPrice::Buy(*data)) {
+    const std::string tip = ShopPrice::ShortfallTip(*data);
+    GameManager::ShowGameTip(tip.empty() ? "This pack cannot be bought" : tip);
+  }
+  PanelManager::HidePanel(this);
+}
+
+void ShopBuyPanel::OnNo() {
+  if (std::exchange(answered_, true)) return;
+  PanelManager::HidePanel(this);
+}
+
+}  // namespace BINGO
