@@ -8,8 +8,10 @@
 #include "platform/engine/Fields.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Sprite.h"
 #include "platform/ui/Text.h"
 #include "screens/panels/PanelManager.h"
+#include "shop/ShopItem.h"
 #include "shop/ShopPrice.h"
 
 namespace BINGO {
@@ -18,6 +20,9 @@ ShopBuyPanel::ShopBuyPanel() = default;
 
 void ShopBuyPanel::Fields(Platform::FieldVisitor& v) {
   Panel::Fields(v);
+  v.Field("mPackImage", mPackImage);
+  v.Field("mPackSprite0", mPackSprite[0]);
+  v.Field("mPackSprite1", mPackSprite[1]);
   v.Field("mCountText", mCountText);
   v.Field("mPriceIcon", mPriceIcon);
   v.Field("mPriceText", mPriceText);
@@ -40,6 +45,8 @@ void ShopBuyPanel::OnEnable() {
   answered_ = false;
   if (!data) return;
   if (mCountText) mCountText->text = ShopPrice::CountText(*data);
+  if (const auto& pack = mPackSprite[static_cast<size_t>(ShopItem::PictureIndex(*data))]; pack && mPackImage)
+    mPackImage->sprite = pack;
   ShopPrice::ShowPriceIcon(mPriceIcon.Get(), *data);
   if (mPriceText) mPriceText->text = ShopPrice::PriceText(*data);
 }

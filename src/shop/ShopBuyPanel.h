@@ -2,6 +2,8 @@
 // showing (the balance is checked again), No closes.
 #pragma once
 
+#include <array>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -14,6 +16,7 @@
 namespace Platform {
 class Button;
 class Image;
+class Sprite;
 class Text;
 }  // namespace Platform
 
@@ -21,6 +24,8 @@ namespace BINGO {
 
 class ShopBuyPanel : public Panel {
  public:
+  Platform::Ptr<Platform::Image> mPackImage;
+  std::array<std::shared_ptr<Platform::Sprite>, 2> mPackSprite;  // as the shop's rows
   Platform::Ptr<Platform::Text> mCountText;
   Platform::Ptr<Platform::Image> mPriceIcon;
   Platform::Ptr<Platform::Text> mPriceText;

@@ -10,6 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/autoplay/FeatureVisits.h"
 #include "app/autoplay/SaveLines.h"
 #include "bingo/BingoBoard.h"
 #include "bingo/BingoBoardsCtrl.h"
@@ -478,6 +479,7 @@ class Bot {
       homeShot_ = true;
       Screenshot("home.png");
     }
+    if (features_.AtHome(*home, s_.gamesPlayed + (s_.tutorialPlayed ? 1 : 0), Time::time)) return;
     if (normalStarted_ >= o_.games) {
       Line("home with " + std::to_string(BINGO::SaveManager::GetItem<int>(BINGO::RewardType::BingoCard)) + " tickets");
       done_ = true;
@@ -531,6 +533,7 @@ class Bot {
     TrackRound();
     if (HandleAd()) return;
     if (HandleGuide()) return;
+    if (features_.OnScreen(Time::time)) return;
     if (HandlePopup()) return;
     Daub();
     AtHome();
@@ -541,6 +544,8 @@ class Bot {
   AutoplaySummary s_;
   std::set<std::string> shown_;
   FlowCheck flow_;
+  FeatureVisits features_{[this](const std::string& text) { Line(text); },
+                          [this](const std::string& name) { Screenshot(name); }};
   std::map<const Button*, int> clicks_;  // since the last pop-up showed
   BINGO::PanelSystemEventHandler onPanel_{[this](BINGO::Panel*, const BINGO::PanelEventArgs& args) {
     if (args.panelState != BINGO::PanelState::Show) return;
