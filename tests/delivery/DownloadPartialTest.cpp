@@ -13,7 +13,7 @@ using BINGO::DownloadPartial_Prize;
 using Platform::GameObject;
 
 class DownloadPartialTest : public DeliveryTest {
- protected:
+ public:
   void SetUp() override {
     DeliveryTest::SetUp();
     StartStores();
@@ -25,16 +25,17 @@ class DownloadPartialTest : public DeliveryTest {
     Platform::Application::Step(2);
   }
 
-  // A prize button built as a template would: fields set before it wakes.
-  DownloadPartial_Prize* MakeButton() {
-    GameObject* button = GameObject::Create("PrizeButton", GameObject::StagingArea());
-    auto* partial = button->AddComponent<DownloadPartial_Prize>();
+  // A feature button built as a template would: fields set before it wakes.
+  template <class Partial = DownloadPartial_Prize>
+  Partial* MakeButton(const std::string& bundle = "prizepanel") {
+    GameObject* button = GameObject::Create("FeatureButton", GameObject::StagingArea());
+    auto* partial = button->AddComponent<Partial>();
     partial->mBtn = button->AddComponent<Platform::Button>();
     partial->redPoint = GameObject::Create("RedPoint", button);
     partial->mMask = GameObject::Create("Mask", button);
     partial->mDownloadIcon = GameObject::Create("DownloadIcon", button);
     partial->progress = GameObject::Create("Progress", button)->AddComponent<V_Module::Progress>();
-    partial->abNames = "prizepanel";
+    partial->abNames = bundle;
     button->SetParent(nullptr);
     return partial;
   }
@@ -93,6 +94,37 @@ TEST_F(DownloadPartialTest, HiddenFillResumesAndTheFlagSurvivesARestart) {
   EXPECT_FALSE(Shown(again->mMask) || Shown(again->mDownloadIcon));
   again->mBtn->onClick.Invoke();
   EXPECT_FALSE(again->isDownload);  // opened the screen, no fill
+}
+
+template <class Partial>
+void DownloadsOnceAndIsSavedAtOnce(DownloadPartialTest& test, const std::string& bundle, const std::string& screen,
+                                   bool (*flag)()) {
+  auto* button = test.MakeButton<Partial>(bundle);
+  Platform::Application::Step();
+  button->mBtn->onClick.Invoke();
+  Platform::Application::Step(242);  // two seconds and a frame
+  ASSERT_TRUE(flag());
+  EXPECT_FALSE(button->IsFilling());
+  test.logs.clear();
+  button->mBtn->onClick.Invoke();
+  EXPECT_TRUE(test.Logged("screen " + screen + " of bundle " + bundle));
+
+  // The game ends without saving on its way out (killed): the download is kept.
+  test.NewProcess();
+  test.StartStores();
+  EXPECT_TRUE(flag());
+  auto* again = test.MakeButton<Partial>(bundle);
+  Platform::Application::Step();
+  EXPECT_TRUE(again->redPoint->activeSelf());
+  EXPECT_FALSE(again->mMask->activeSelf() || again->mDownloadIcon->activeSelf());
+}
+
+TEST_F(DownloadPartialTest, TheTaskButtonDownloadsOnceAndIsSavedAtOnce) {
+  DownloadsOnceAndIsSavedAtOnce<BINGO::DownloadPartial_Task>(*this, "taskpanel", "TaskPanel", &BINGO::SaveManager::IsTaskDownload);
+}
+
+TEST_F(DownloadPartialTest, TheShopButtonDownloadsOnceAndIsSavedAtOnce) {
+  DownloadsOnceAndIsSavedAtOnce<BINGO::DownloadPartial_Shop>(*this, "shoppanel", "ShopPanel", &BINGO::SaveManager::IsShopDownload);
 }
 
 }  // namespace
