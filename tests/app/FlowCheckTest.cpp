@@ -21,17 +21,21 @@ using Platform::Application;
 
 class FlowCheckTest : public ::testing::Test {
  protected:
+  // A screen the game may still ask for before it is built.
+  const std::string kNotBuilt = *FlowCheck::NotBuiltYet().begin();
+
   void SetUp() override {
     TestSupport::StartEngine(folder.Path());
     Platform::Log::SetConsoleEnabled(false);
     BINGO::RegisterPanelsComponents();
     folder.Write("layouts/Pop.json", R"({"name": "Pop", "components": [{"component": "Panel"}]})");
-    auto config = BINGO::PanelConfig::FromJson(nlohmann::json::parse(R"({"panelDatas": [
+    auto tableJson = nlohmann::json::parse(R"({"panelDatas": [
       {"panelName": "GameSettlementPanel", "PanelType": "PopPanel", "template": "Pop"},
       {"panelName": "RePlayPanel", "PanelType": "PopPanel", "template": "Pop"},
-      {"panelName": "BoxPanel", "PanelType": "PopPanel", "template": "Pop"},
-      {"panelName": "ShopPanel", "PanelType": "PopPanel", "template": "NotThere"}
-    ]})"));
+      {"panelName": "BoxPanel", "PanelType": "PopPanel", "template": "Pop"}
+    ]})");
+    tableJson["panelDatas"].push_back({{"panelName", kNotBuilt}, {"PanelType", "PopPanel"}, {"template", "NotThere"}});
+    auto config = BINGO::PanelConfig::FromJson(tableJson);
     auto* manager = Platform::GameObject::Create("PanelManager")->AddComponent<PanelManager>();
     manager->panelConfig = config;
     Application::Step();
@@ -81,10 +85,10 @@ TEST_F(FlowCheckTest, APopUpStillQueuedAtTheReplayFails) {
 
 TEST_F(FlowCheckTest, ErrorsFailTheRunButScreensNotBuiltYetAreOnlyNoted) {
   FlowCheck check;
-  PanelManager::ShowPanel("ShopPanel");  // in the table, without a template
+  PanelManager::ShowPanel(kNotBuilt);  // in the table, without a template
   check.Look(Platform::Time::time);
   EXPECT_EQ(check.failure(), "");
-  EXPECT_EQ(check.notBuiltAskedFor(), std::set<std::string>{"ShopPanel"});
+  EXPECT_EQ(check.notBuiltAskedFor(), std::set<std::string>{kNotBuilt});
 
   Platform::Log::Warn("a warning is not a failure");
   check.Look(Platform::Time::time);

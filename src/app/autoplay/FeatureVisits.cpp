@@ -49,6 +49,7 @@ void FeatureVisits::FirstLook(bool& taken, const std::string& name) {
 
 bool FeatureVisits::AtHome(BINGO::HomePanel& home, int roundsDone, double now) {
   roundsDone_ = roundsDone;
+  if (roundsDone == 0) return false;  // a run that plays no round only looks
   struct Entry {
     Button* button;
     bool due;

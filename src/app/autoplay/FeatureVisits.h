@@ -22,8 +22,9 @@ class FeatureVisits {
   using Say = std::function<void(const std::string&)>;
   FeatureVisits(Say line, Say screenshot) : line_(std::move(line)), screenshot_(std::move(screenshot)) {}
 
-  // At home with nothing on top, after `roundsDone` rounds. True while it is busy (it pressed
-  // something or waits for a download); false leaves home to the rest of the bot.
+  // At home with nothing on top, after `roundsDone` rounds of this run (none: it only looks).
+  // True while it is busy (it pressed something or waits for a download); false leaves home to
+  // the rest of the bot.
   bool AtHome(BINGO::HomePanel& home, int roundsDone, double now);
   // The task list, the shop or its purchase dialog is the topmost pop-up: true when handled.
   bool OnScreen(double now);
