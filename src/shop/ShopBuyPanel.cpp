@@ -54,10 +54,8 @@ void ShopBuyPanel::OnEnable() {
 void ShopBuyPanel::OnYes() {
   // A second press while the dialog hides charges nothing more.
   if (std::exchange(answered_, true)) return;
-  if (data && !ShopPrice::Buy(*data)) {
-    const std::string tip = ShopPrice::ShortfallTip(*data);
-    GameManager::ShowGameTip(tip.empty() ? "This pack cannot be bought" : tip);
-  }
+  if (data && !ShopPrice::Buy(*data))
+    if (const std::string tip = ShopPrice::ShortfallTip(*data); !tip.empty()) GameManager::ShowGameTip(tip);
   PanelManager::HidePanel(this);
 }
 

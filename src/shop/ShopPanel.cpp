@@ -67,9 +67,9 @@ void ShopPanel::OnEnable() {
 
 void ShopPanel::OnBuy(const ShopRow& row) {
   if (!row) return;
-  const std::string tip = ShopPrice::ShortfallTip(*row);
-  if (!tip.empty()) {
-    GameManager::ShowGameTip(tip);
+  if (!ShopPrice::CanPay(*row)) {
+    // A price kind the shop does not take does nothing.
+    if (const std::string tip = ShopPrice::ShortfallTip(*row); !tip.empty()) GameManager::ShowGameTip(tip);
     return;
   }
   ShopBuyPanel::data = row;

@@ -34,11 +34,14 @@ std::string ShortfallTip(const ShopConfigData& row) {
     case RewardType::Cash:
       return SaveManager::GetItem<int>(RewardType::Cash) < row.needCount ? "Need more cash to buy" : "";
     default:
-      return "This pack cannot be bought";
+      return "";
   }
 }
 
-bool CanPay(const ShopConfigData& row) { return row.needCount >= 0 && ShortfallTip(row).empty(); }
+bool CanPay(const ShopConfigData& row) {
+  const bool taken = row.needRewardType == RewardType::Gold || row.needRewardType == RewardType::Cash;
+  return taken && row.needCount >= 0 && ShortfallTip(row).empty();
+}
 
 bool Buy(const ShopConfigData& row) {
   if (!CanPay(row) || row.buyCount <= 0) return false;

@@ -23,9 +23,10 @@ std::string PriceText(const ShopConfigData& row);
 void ShowPriceIcon(Platform::Image* image, const ShopConfigData& row);
 // What is granted: the row's kind, tickets when the row names none.
 RewardType BoughtKind(const ShopConfigData& row);
-// The tip for a price the player cannot pay now ("Need more coins to buy"); empty when the
-// stored balance covers it. A price kind the shop does not take cannot be paid either.
+// The tip for a coin or cash price the stored balance does not cover ("Need more coins to
+// buy"); empty otherwise.
 std::string ShortfallTip(const ShopConfigData& row);
+// A coin or cash price, not negative, that the balance covers.
 bool CanPay(const ShopConfigData& row);
 // Takes the price, sends the purchase event and grants the pack (from the screen's centre
 // with 10 icons). False, with nothing changed, when the balance no longer covers the price.

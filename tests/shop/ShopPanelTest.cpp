@@ -105,6 +105,14 @@ TEST_F(ShopPanelTest, APriceTheBalanceDoesNotCoverGetsItsTipAndNoDialog) {
   EXPECT_TRUE(LoggedLine("Need more cash to buy"));
   EXPECT_FALSE(Dialog());
   EXPECT_EQ(Held(RewardType::Gold), 49999);
+
+  // A price in a kind the shop does not take: nothing happens.
+  rows[2]->needRewardType = RewardType::ScratchCard;
+  logs.clear();
+  ASSERT_TRUE(Click(Row(*shop, "Tickets300")->m_BuyButton));
+  RunFor(0.5);
+  EXPECT_FALSE(Dialog());
+  EXPECT_FALSE(LoggedLine("tip not shown"));
 }
 
 TEST_F(ShopPanelTest, YesChargesAndGrantsOnceHoweverOftenItIsPressed) {
