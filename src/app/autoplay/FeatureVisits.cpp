@@ -22,6 +22,7 @@ using Platform::Button;
 namespace {
 
 constexpr double kPause = 0.6;  // after a press, and for a screen to come up
+constexpr double kOpeningPause = 1;  // after a pop-up over the screen has gone
 
 bool Pressable(const Button* button) {
   return button && button->gameObject()->activeInHierarchy() && button->interactable;
@@ -73,8 +74,12 @@ bool FeatureVisits::OnScreen(double now) {
   for (const char* name : {"TaskPanel", "ShopPanel"}) {
     BINGO::Panel* panel = Showing(name);
     if (!panel) continue;
-    if (PanelManager::HasOtherPopPanelShowing(panel)) return false;  // a box or a reward on top
-    if (now - lastClick_ < kPause) return true;
+    if (PanelManager::HasOtherPopPanelShowing(panel)) {  // a box or a reward on top
+      coveredAt_ = now;
+      return false;
+    }
+    // A claimed box plays its opening before the next press.
+    if (now - lastClick_ < kPause || now - coveredAt_ < kOpeningPause) return true;
     return std::string_view(name) == "TaskPanel" ? OnTasks(*panel, now) : OnShop(*panel, now);
   }
   return false;

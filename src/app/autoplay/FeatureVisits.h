@@ -42,6 +42,7 @@ class FeatureVisits {
   Say line_;
   Say screenshot_;
   double lastClick_ = -10;
+  double coveredAt_ = -10;  // a pop-up was last seen over the task list or the shop
   int roundsDone_ = 0;
   int taskVisitRound_ = -1;  // the round after which the list was last opened
   int shopVisitRound_ = -1;
