@@ -90,10 +90,12 @@ bool FeatureVisits::OnTasks(BINGO::Panel& panel, double now) {
   if (!tasks) return false;
   if (taskVisitRound_ != roundsDone_) {
     taskVisitRound_ = roundsDone_;
+    boxesTried_.clear();
     FirstLook(tasksShot_, "tasks.png");
   }
   for (const auto& item : tasks->items) {
     if (!item || !item->gameObject()->activeInHierarchy() || !item->IsReady()) continue;
+    if (!boxesTried_.insert(item->index).second) continue;  // declined this visit: left for later
     if (Press(item->mBoxButton.Get(), "opens the box of task " + std::to_string(item->index + 1), now)) {
       ++boxesOpened_;
       return true;

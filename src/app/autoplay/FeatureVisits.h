@@ -5,6 +5,7 @@
 #pragma once
 
 #include <functional>
+#include <set>
 #include <string>
 
 namespace BINGO {
@@ -48,6 +49,7 @@ class FeatureVisits {
   int shopVisitRound_ = -1;
   bool shopTried_ = false;   // this visit
   bool buyAnswered_ = false;  // Yes pressed on the showing dialog
+  std::set<int> boxesTried_;  // this visit
   int boxesOpened_ = 0;
   int packsBought_ = 0;
   bool tasksShot_ = false, shopShot_ = false, buyShot_ = false;
