@@ -3,6 +3,9 @@
 #include <exception>
 
 #include "app/AppRegistration.h"
+#include "launcher/Rez2ContentSource.h"
+#include "launcher/Rez2ReleaseSignature.h"
+#include "platform/net/HttpRequest.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Diagnostics.h"
 #include "platform/engine/Time.h"
@@ -34,6 +37,10 @@ bool Boot(const Options& options, bool headless, std::string& error) {
     const std::filesystem::path content =
         options.contentDir.empty() ? AppInfo::streamingAssetsPath() : std::filesystem::path(options.contentDir);
     AppInfo::Configure(content / "settings.json", options.dataDir, options.contentDir);
+    if (!options.contentSource.empty()) Rez2::Rez2ContentSource::Choose(Rez2::Rez2ContentSource::Parse(options.contentSource));
+    // Bad content settings stop here, before anything is fetched.
+    Rez2::Rez2ContentSource::Current();
+    Rez2::Rez2ReleaseSignature::PublicKey();
     const std::filesystem::path data = AppInfo::persistentDataPath();
     Log::Init(data);
     if (!DataFolderLock::Acquire(data, error)) return false;
@@ -46,6 +53,8 @@ bool Boot(const Options& options, bool headless, std::string& error) {
   }
 
   Application::SetHeadless(headless);
+  // Simulated time must not run ahead of a real transfer: headless frames wait for it.
+  HttpRequest::SetWaitInRealTime(headless);
   if (options.seed) Random::InitState(*options.seed);
   Application::AddSystem(FramePhase::Time, [] { Clock::Tick(Time::unscaledDeltaTime); });
 

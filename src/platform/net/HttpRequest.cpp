@@ -2,6 +2,7 @@
 
 #include <curl/curl.h>
 
+#include <atomic>
 #include <mutex>
 
 #include "platform/system/ContentFiles.h"
@@ -116,16 +117,29 @@ int HttpRequest::OnProgress(void* self, long long total, long long now, long lon
   return 0;
 }
 
+namespace {
+std::atomic<bool> waitInRealTime{false};
+}
+
+void HttpRequest::SetWaitInRealTime(bool wait) { waitInRealTime = wait; }
+bool HttpRequest::waitsInRealTime() { return waitInRealTime; }
+
 bool HttpRequest::Poll() {
-  if (done_ || !multi_) return done_;
-  int running = 0;
-  curl_multi_perform(static_cast<CURLM*>(multi_), &running);
-  int queued = 0;
-  while (CURLMsg* msg = curl_multi_info_read(static_cast<CURLM*>(multi_), &queued)) {
-    if (msg->msg == CURLMSG_DONE && msg->easy_handle == easy_) {
-      Finish(msg->data.result);
-      break;
+  const bool wait = waitInRealTime;
+  while (!done_ && multi_) {
+    CURLM* multi = static_cast<CURLM*>(multi_);
+    int running = 0;
+    curl_multi_perform(multi, &running);
+    int queued = 0;
+    while (CURLMsg* msg = curl_multi_info_read(multi, &queued)) {
+      if (msg->msg == CURLMSG_DONE && msg->easy_handle == easy_) {
+        Finish(msg->data.result);
+        break;
+      }
     }
+    if (done_ || !wait) break;
+    // The transfer's own time-out (CURLOPT_TIMEOUT) ends this wait at the latest.
+    curl_multi_poll(multi, nullptr, 0, 100, nullptr);
   }
   return done_;
 }

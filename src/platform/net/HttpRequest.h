@@ -18,8 +18,12 @@ class HttpRequest {
   // Starts the transfer. Server certificates are checked (chain and host name); redirects
   // are followed to http and https only. Returns false (with Error()) when it cannot start.
   bool Start(const std::string& url, long timeoutSeconds = 14400);
-  // Moves the transfer on without waiting; returns IsDone().
+  // Moves the transfer on without waiting; returns IsDone(). With SetWaitInRealTime(true) it
+  // waits instead until the transfer ends (bounded by the transfer's own time-out), so a
+  // frame loop in simulated time sees a transfer take no simulated time at all.
   bool Poll();
+  static void SetWaitInRealTime(bool wait);
+  static bool waitsInRealTime();
   void Abort();
 
   bool IsDone() const { return done_; }
