@@ -104,6 +104,13 @@ bool HttpRequest::ReadFileUrl(const std::string& url) {
 std::size_t HttpRequest::OnWrite(char* data, std::size_t size, std::size_t count, void* self) {
   auto* request = static_cast<HttpRequest*>(self);
   const std::size_t n = size * count;
+  if (request->body_.empty()) {
+    // The announced length, within reason, saves regrowing a large body many times.
+    curl_off_t length = -1;
+    if (curl_easy_getinfo(static_cast<CURL*>(request->easy_), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length) == CURLE_OK &&
+        length > 0 && length <= (curl_off_t{1} << 30))
+      request->body_.reserve(static_cast<std::size_t>(length));
+  }
   request->body_.insert(request->body_.end(), data, data + n);
   return n;
 }

@@ -34,6 +34,8 @@ class HttpRequest {
   long Status() const { return status_; }
   const std::vector<std::uint8_t>& Bytes() const { return body_; }
   std::string Text() const { return std::string(body_.begin(), body_.end()); }
+  // Moves the body out (Bytes() is empty afterwards).
+  std::vector<std::uint8_t> TakeBytes() { return std::move(body_); }
   const std::string& Error() const { return error_; }
   // The URL of the request after any redirect.
   const std::string& EffectiveUrl() const { return effectiveUrl_; }
