@@ -85,7 +85,8 @@ class HotUpdate : public ::testing::Test {
     for (const auto& path : server->Requests()) {
       if (path.rfind(prefix, 0) != 0) continue;
       const std::string name = path.substr(prefix.size());
-      if (name.rfind(configs, 0) == 0 || name == Stored("manifest") || name == Stored("manifest") + ".sig") continue;
+      const std::string manifest = Stored("manifest");
+      if (name.rfind(configs, 0) == 0 || name.rfind(manifest, 0) == 0) continue;  // tables, manifest, index, signatures
       names.push_back(name);
     }
     return names;
@@ -137,7 +138,7 @@ TEST_F(HotUpdate, ReleasesReachTheInstalledGameAndWhatDoesNotCheckOutNeverDoes) 
     { "name": "taskpanel",)");
   const ProgramRun second = Publish("r2");
   ASSERT_TRUE(second.Exited(0)) << second.output;
-  EXPECT_TRUE(second.Has("against r1: 1 added, 4 changed, 0 removed")) << second.output;
+  EXPECT_TRUE(second.Has("against r1: 1 added, 6 changed, 0 removed")) << second.output;
   EXPECT_TRUE(second.Has("added " + Stored("eventpanel") + " (bundle eventpanel)")) << second.output;
   EXPECT_TRUE(second.Has(" (bundle taskpanel)")) << second.output;
   EXPECT_TRUE(second.Has(" (table BingoGameConfig)")) << second.output;
@@ -164,6 +165,13 @@ TEST_F(HotUpdate, ReleasesReachTheInstalledGameAndWhatDoesNotCheckOutNeverDoes) 
   std::string body = Published("r3", "prizepanel");
   body[body.size() / 2] ^= 0x20;
   WriteText(pub / "r3" / "local" / Stored("prizepanel"), body);
+  // A table changed on the server too: enciphered properly, but not the signed one.
+  const fs::path servedTable = pub / "r3" / "local" / Stored("Config") / (Stored("BingoGameConfig") + ".bytes");
+  Replace(content / "tables" / "BingoGameConfig.csv", "TwoCards,2,17", "TwoCards,2,1");
+  fs::remove(servedTable);  // a new file, not the storage form's hard link
+  ASSERT_TRUE(RunCommand(Rez2Pack("config --settings " + Settings() + " " + (content / "tables" / "BingoGameConfig.csv").string() +
+                                  " " + servedTable.string())).Exited(0));
+  Replace(content / "tables" / "BingoGameConfig.csv", "TwoCards,2,1", "TwoCards,2,17");
   const std::string before = Cached("prizepanel");
   const std::string manifestBefore = ReadText(data / "content-cache" / Stored("manifest"));
   server->ClearLog();
@@ -173,6 +181,9 @@ TEST_F(HotUpdate, ReleasesReachTheInstalledGameAndWhatDoesNotCheckOutNeverDoes) 
   EXPECT_TRUE(run.Has("bundle " + Stored("prizepanel") + " does not match its manifest digest; not saved"));
   EXPECT_EQ(Cached("prizepanel"), before);
   EXPECT_EQ(ReadText(data / "content-cache" / Stored("manifest")), manifestBefore);
+  EXPECT_TRUE(run.Has("configuration refused: " + Stored("Config") + "/" + Stored("BingoGameConfig") +
+                      ".bytes does not match the signed index"));
+  EXPECT_TRUE(RunCommand(Rez2Pack("decipher --settings " + Settings() + " " + table.string())).Has("TwoCards,2,17"));
 
   // The manifest rewritten to name the changed body, without the release key: refused whole.
   auto manifest = nlohmann::ordered_json::parse(ReadText(pub / "r3" / "local" / Stored("manifest")));

@@ -4,6 +4,9 @@
 
 #include "launcher/LauncherFixture.h"
 #include "launcher/Rez2CacheMigration.h"
+#include "launcher/Rez2ConfigIndex.h"
+#include "launcher/Rez2ConfigTool.h"
+#include "launcher/Rez2LoadConfig2Downloader.h"
 #include "launcher/Rez2Error.h"
 #include "launcher/Rez2LoadAB2Downloader.h"
 #include "launcher/Rez2ReleaseSignature.h"
@@ -123,7 +126,7 @@ TEST_F(ReleaseSafety, AnOldCacheMovesOutOfThePlayersFolderOnce) {
   EXPECT_TRUE(fs::exists(data / Hx("late")));
 }
 
-TEST_F(ReleaseSafety, WithAReleaseKeyOnlyASignedManifestCounts) {
+TEST_F(ReleaseSafety, WithAReleaseKeyOnlyWhatTheKeySignedCounts) {
   const std::string pem = Platform::Crypto::Ed25519GenerateKeyPem();
   const std::string body = "bundle";
   Rez2::Rez2Dic dic;
@@ -165,6 +168,36 @@ TEST_F(ReleaseSafety, WithAReleaseKeyOnlyASignedManifestCounts) {
   ASSERT_TRUE(Run(Rez2LoadAB2Downloader::DownloadManifest()));
   EXPECT_TRUE(Run(Rez2LoadAB2Downloader::DownloadAssetBundleList()).empty());
   EXPECT_EQ(ReadFile(cache / "b"), body);
+
+  // Configuration files: saved only as the signed index lists them.
+  const std::string table = Rez2::AesDecryptConfig::MakeText("参数,数值\nk,v\n");
+  const std::string tableKey = Hx("Config") + "/" + Hx("LaunchConfig") + ".bytes";
+  Rez2::Rez2Dic configs;
+  configs.Set(tableKey, Sha(table));
+  const std::string index = configs.ToJson();
+  std::string servedTable = table, indexSignature = sign(index);
+  TestNet::LoopbackServer configServer([&](const std::string& path, int) {
+    if (path == "/" + Rez2::Rez2ConfigIndex::IndexName()) return TestNet::Reply{200, index};
+    if (path == "/" + Rez2::Rez2ConfigIndex::SignatureName()) return TestNet::Reply{200, indexSignature};
+    if (path == "/" + tableKey) return TestNet::Reply{200, servedTable};
+    return TestNet::Reply{200, table};  // any other table: not in the index
+  });
+  Rez2::Rez2LoadAB2Config::SetFileUrl(configServer.Url(""));
+  using Loader = Rez2::Rez2LoadConfig2Downloader;
+  EXPECT_TRUE(Run(Loader::DownloadFileConfig("LaunchConfig")));
+  EXPECT_EQ(ReadFile(cache / tableKey), table);
+  EXPECT_FALSE(Run(Loader::DownloadFileConfig("WebConfig")));
+  EXPECT_TRUE(Logged("is not in the signed index"));
+  servedTable = Rez2::AesDecryptConfig::MakeText("参数,数值\nk,changed\n");
+  EXPECT_FALSE(Run(Loader::DownloadFileConfig("LaunchConfig")));
+  EXPECT_EQ(ReadFile(cache / tableKey), table);
+  Platform::Application::Reset();  // a new run fetches the index again
+  Rez2::Rez2LoadAB2Config::Mode = Rez2::Rez2WebMode::Local;
+  Rez2::Rez2LoadAB2Config::SetFileUrl(configServer.Url(""));
+  indexSignature = sign(index + " ");
+  servedTable = table;
+  EXPECT_FALSE(Run(Loader::DownloadFileConfig("LaunchConfig")));
+  EXPECT_TRUE(Logged("the configuration index's signature does not verify"));
 
   UseReleaseKey("not a key");
   EXPECT_THROW(Rez2::Rez2ReleaseSignature::PublicKey(), Rez2::Rez2Error);

@@ -10,6 +10,7 @@
 #include "Files.h"
 #include "Keys.h"
 #include "Release.h"
+#include "launcher/Rez2ConfigIndex.h"
 #include "launcher/Rez2ReleaseSignature.h"
 #include "platform/crypto/Crypto.h"
 #include "platform/crypto/Signature.h"
@@ -33,7 +34,8 @@ const char* const PublishHelp =
     "  A second release goes beside the first; ROOT/releases.txt lists them in order, and the\n"
     "  files added, changed and removed against the previous release are printed. With a\n"
     "  signing key (--signing-key FILE or REZ2_SIGNING_KEY_FILE, owner-only; or the PEM text in\n"
-    "  REZ2_SIGNING_KEY) the manifest's Ed25519 signature is published beside it.";
+    "  REZ2_SIGNING_KEY) the Ed25519 signatures of the manifest and of the configuration files'\n"
+    "  index are published beside them.";
 
 namespace {
 
@@ -57,6 +59,8 @@ std::map<std::string, std::string> Labels(const PackPlan& plan) {
   for (const auto& b : plan.bundles) labels[Rez2AESTool::GetHXFileName(b.name)] = "bundle " + b.name;
   labels[Rez2AESTool::GetHXFileName("manifest")] = "manifest";
   labels[Rez2::Rez2ReleaseSignature::SignatureName()] = "manifest signature";
+  labels[Rez2::Rez2ConfigIndex::IndexName()] = "configuration index";
+  labels[Rez2::Rez2ConfigIndex::SignatureName()] = "configuration index signature";
   return labels;
 }
 
@@ -105,6 +109,19 @@ void Report(const std::string& release, const std::string& previous, const std::
   }
 }
 
+// The configuration files' index (stored key -> SHA-256), signed with the manifest.
+Rez2::Bytes WriteConfigIndex(const PackPlan& plan, const fs::path& folder) {
+  Rez2::Rez2Dic index;
+  const std::string configFolder = Rez2AESTool::GetHXFileName("Config");
+  for (const auto& config : plan.configs) {
+    const std::string key = configFolder + "/" + ConfigFileName(config);
+    index.Set(key, Platform::Crypto::ToHex(Platform::Crypto::Sha256File((folder / key).string())));
+  }
+  const Rez2::Bytes bytes = FromText(index.ToJson());
+  WriteFile(folder / Rez2::Rez2ConfigIndex::IndexName(), bytes);
+  return bytes;
+}
+
 bool IsReleaseName(const std::string& name) {
   if (name.empty() || name == "." || name == "..") return false;
   for (unsigned char c : name)
@@ -135,9 +152,14 @@ int Publish(const std::vector<std::string>& argv) {
   try {
     const fs::path local = fresh / "local";
     const Rez2::Bytes manifest = WriteRelease(plan, local);
-    if (key)
-      WriteFile(local / Rez2::Rez2ReleaseSignature::SignatureName(),
-                FromText(Rez2::Rez2ReleaseSignature::SignatureText(Platform::Crypto::Ed25519Sign(*key, manifest))));
+    const Rez2::Bytes index = WriteConfigIndex(plan, local);
+    if (key) {
+      auto sign = [&](const Rez2::Bytes& bytes) {
+        return FromText(Rez2::Rez2ReleaseSignature::SignatureText(Platform::Crypto::Ed25519Sign(*key, bytes)));
+      };
+      WriteFile(local / Rez2::Rez2ReleaseSignature::SignatureName(), sign(manifest));
+      WriteFile(local / Rez2::Rez2ConfigIndex::SignatureName(), sign(index));
+    }
     if (fs::is_directory(icons))
       for (const auto& e : fs::directory_iterator(icons))
         if (e.is_regular_file()) WriteFile(local / "Icon" / e.path().filename(), ReadFile(e.path()));

@@ -55,7 +55,7 @@ namespace {
 // A content source that fails or serves what does not check out: the launch keeps the cache
 // and tells the player with its tip; that is the game working, not a fault of it.
 bool IsContentSourceFault(const std::string& text) {
-  for (const char* part : {"==> ", "manifest refused: ", "does not match its manifest digest; not saved",
+  for (const char* part : {"==> ", "manifest refused: ", "configuration refused: ", "does not match its manifest digest; not saved",
                            "bundles could not be fetched; their cached copies are used"})
     if (text.find(part) != std::string::npos) return true;
   return false;
