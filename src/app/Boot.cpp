@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "app/AppRegistration.h"
+#include "launcher/Rez2CacheMigration.h"
 #include "launcher/Rez2ContentSource.h"
 #include "launcher/Rez2ReleaseSignature.h"
 #include "platform/net/HttpRequest.h"
@@ -44,6 +45,8 @@ bool Boot(const Options& options, bool headless, std::string& error) {
     const std::filesystem::path data = AppInfo::persistentDataPath();
     Log::Init(data);
     if (!DataFolderLock::Acquire(data, error)) return false;
+    // Before anything reads the cache: an older version kept it among the player's files.
+    Rez2::Rez2CacheMigration::MoveOldCache();
     // The clock first: a damaged preferences file is kept under a name with the date.
     if (options.now) Clock::Set(*options.now);
     PrefsRecovery::Open(data / "prefs.db");

@@ -11,7 +11,6 @@
 #include "delivery/ModuleHost.h"
 #include "launcher/ABTools.h"
 #include "launcher/Rez2AESTool.h"
-#include "launcher/Rez2CacheMigration.h"
 #include "launcher/Rez2ContentSource.h"
 #include "launcher/Rez2Download.h"
 #include "launcher/Rez2LoadAB2Config.h"
@@ -68,7 +67,6 @@ void DownloadManager::Start() {
   progressListener_ = Rez2::Rez2EventCallBack<std::string, float>(
       [this](std::string key, float progress) { DownloadManifestProgressEvent(key, progress); });
   Rez2::Rez2EventCenter::AddListen(Rez2::Rez2Download::Progress_Event, progressListener_);
-  Rez2::Rez2CacheMigration::MoveOldCache();
   try {
     Rez2::Rez2ContentSource::Current().Apply();
   } catch (const std::exception& e) {
