@@ -3,6 +3,7 @@
 #include <curl/curl.h>
 
 #include <atomic>
+#include <cstdlib>
 #include <mutex>
 
 #include "platform/system/ContentFiles.h"
@@ -70,6 +71,9 @@ bool HttpRequest::Start(const std::string& url, long timeoutSeconds) {
   curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 32L);
   curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
   curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+  // The certificate authorities to trust, as the curl tool takes them (a company's own CA).
+  if (const char* authorities = std::getenv("CURL_CA_BUNDLE"); authorities && *authorities)
+    curl_easy_setopt(easy, CURLOPT_CAINFO, authorities);
   curl_easy_setopt(easy, CURLOPT_TIMEOUT, timeoutSeconds);
   curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
   curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");

@@ -15,7 +15,8 @@ class HttpRequest {
   HttpRequest(const HttpRequest&) = delete;
   HttpRequest& operator=(const HttpRequest&) = delete;
 
-  // Starts the transfer. Server certificates are checked (chain and host name); redirects
+  // Starts the transfer. Server certificates are checked (chain and host name) against the
+  // system's authorities, or those of the file CURL_CA_BUNDLE names when it is set; redirects
   // are followed to http and https only. Returns false (with Error()) when it cannot start.
   bool Start(const std::string& url, long timeoutSeconds = 14400);
   // Moves the transfer on without waiting; returns IsDone(). With SetWaitInRealTime(true) it
