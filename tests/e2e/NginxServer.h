@@ -43,7 +43,7 @@ class NginxServer {
         << "  uwsgi_temp_path " << (folder / "tmp/uwsgi").string() << ";\n"
         << "  scgi_temp_path " << (folder / "tmp/scgi").string() << ";\n"
         << "  server {\n    listen 127.0.0.1:" << port_ << ";\n    root " << root.string() << ";\n"
-        << "    location /slow/ { alias " << root.string() << "/; limit_rate 4k; }\n  }\n}\n";
+        << "    location /slow/ { alias " << root.string() << "/; limit_rate 256; }\n  }\n}\n";
     Start();
   }
   ~NginxServer() { Stop(); }
