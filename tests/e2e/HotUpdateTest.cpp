@@ -7,6 +7,7 @@
 #include <fstream>
 #include <future>
 #include <set>
+#include <sstream>
 #include <string>
 
 #include "NginxServer.h"
@@ -31,6 +32,21 @@ void Replace(const fs::path& path, const std::string& from, const std::string& t
   ASSERT_NE(at, std::string::npos) << from << " in " << path;
   WriteText(path, text.replace(at, from.size(), to));
 }
+// What the round after the tutorial cost: the tickets of the last save before it started (or
+// those the launch started with) less those of the first save after; -1 without such a round.
+int TicketsForTheRound(const ProgramRun& run, int startTickets = -1) {
+  std::istringstream lines(run.output);
+  int last = startTickets, before = -1;
+  for (std::string line; std::getline(lines, line);) {
+    if (line.find("round starts: game") != std::string::npos) before = last;
+    const auto at = line.find(" tickets=");
+    if (at == std::string::npos || line.find("saving #") == std::string::npos) continue;
+    last = std::atoi(line.c_str() + at + 9);
+    if (before >= 0) return before - last;
+  }
+  return -1;
+}
+
 std::string Trimmed(std::string text) {
   while (!text.empty() && (text.back() == '\n' || text.back() == ' ')) text.pop_back();
   return text;
@@ -71,7 +87,7 @@ class HotUpdate : public ::testing::Test {
                                " --module Boot=" + BINGO_MODULE_BOOT + " --module Game=" + BINGO_MODULE_GAME));
   }
   std::string LaunchCommand(const std::string& releasePath) const {
-    return std::string(BINGO_PROGRAM) + " --headless --autoplay --games 1 --seed 7 --now 2026-12-22T09:00:00 --data-dir " +
+    return std::string(BINGO_PROGRAM) + " --headless --autoplay --games 1 --cards 2 --seed 7 --now 2026-12-22T09:00:00 --data-dir " +
            data.string() + " --content-dir " + readOnly.string() + " --content-source local=" +
            server->Url("/" + releasePath + "/local") + " 2>&1";
   }
@@ -129,6 +145,9 @@ TEST_F(HotUpdate, ReleasesReachTheInstalledGameAndWhatDoesNotCheckOutNeverDoes) 
   for (const auto& p : published)
     if (!tables.contains(p)) EXPECT_TRUE(fetched.contains(p)) << p << " was not fetched";
   EXPECT_EQ(Cached("taskpanel"), Published("r1", "taskpanel"));
+  EXPECT_EQ(TicketsForTheRound(run), 18) << "two cards cost 18 tickets in the first release";
+
+  const int ticketsAfterFirst = run.summary["tickets"].get<int>();
 
   // A second release: one table row, one bundle's sprite, one new bundle.
   Replace(content / "tables" / "BingoGameConfig.csv", "TwoCards,2,18", "TwoCards,2,17");
@@ -158,6 +177,7 @@ TEST_F(HotUpdate, ReleasesReachTheInstalledGameAndWhatDoesNotCheckOutNeverDoes) 
   EXPECT_FALSE(run.Has("bundle " + Stored("taskpanel") + " not loaded"));
   const fs::path table = data / "content-cache" / Stored("Config") / (Stored("BingoGameConfig") + ".bytes");
   EXPECT_TRUE(RunCommand(Rez2Pack("decipher --settings " + Settings() + " " + table.string())).Has("TwoCards,2,17"));
+  EXPECT_EQ(TicketsForTheRound(run, ticketsAfterFirst), 17) << "the changed table row is what the player pays";
 
   // A bundle changed on the server without republishing: fetched, refused, not cached.
   fs::copy_file(assets / "Sprites/UI/Star.png", assets / "Sprites/Demo/Prize.png", fs::copy_options::overwrite_existing);
