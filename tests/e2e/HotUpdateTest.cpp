@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <future>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
@@ -86,12 +87,22 @@ class HotUpdate : public ::testing::Test {
                                assets.string() + " --out " + pub.string() + " --release " + release +
                                " --module Boot=" + BINGO_MODULE_BOOT + " --module Game=" + BINGO_MODULE_GAME));
   }
-  std::string LaunchCommand(const std::string& releasePath) const {
+  std::string LaunchCommand(const std::string& releasePath, const std::string& shots = "") const {
     return std::string(BINGO_PROGRAM) + " --headless --autoplay --games 1 --cards 2 --seed 7 --now 2026-12-22T09:00:00 --data-dir " +
            data.string() + " --content-dir " + readOnly.string() + " --content-source local=" +
-           server->Url("/" + releasePath + "/local") + " 2>&1";
+           server->Url("/" + releasePath + "/local") + (shots.empty() ? "" : " --screenshot-dir " + (work / shots).string()) +
+           " 2>&1";
   }
-  ProgramRun Launch(const std::string& releasePath) const { return RunCommand(LaunchCommand(releasePath)); }
+  ProgramRun Launch(const std::string& releasePath, const std::string& shots = "") const {
+    return RunCommand(LaunchCommand(releasePath, shots));
+  }
+  // How green the home screen's card picture is (ImageMagick); none without ImageMagick.
+  std::optional<double> CardGreen(const std::string& shots) const {
+    const ProgramRun r = RunCommand("command -v convert >/dev/null && convert " + (work / shots / "home.png").string() +
+                                    " -crop 60x60+220+355 -format '%[fx:mean.g]' info:");
+    if (!r.Exited(0) || r.output.empty()) return std::nullopt;
+    return std::atof(r.output.c_str());
+  }
 
   // The bundles (stored names) the last launch fetched from the release, in order.
   std::vector<std::string> BundlesFetched(const std::string& release) const {
@@ -133,7 +144,7 @@ TEST_F(HotUpdate, ReleasesReachTheInstalledGameAndWhatDoesNotCheckOutNeverDoes) 
   EXPECT_EQ(ReadText(bucket / Stored("1.0.0") / Stored("manifest")), ReadText(pub / "r1" / "local" / Stored("manifest")));
   EXPECT_TRUE(fs::exists(bucket / Stored("1.0.0") / (Stored("manifest") + ".sig")));
   EXPECT_TRUE(fs::exists(bucket / Stored("1.0.0") / Stored("Config") / (Stored("BingoGameConfig") + ".bytes")));
-  ProgramRun run = Launch("r1");
+  ProgramRun run = Launch("r1", "shots1");
   ExpectPlayed(run);
   std::set<std::string> published, fetched;
   for (const auto& e : fs::recursive_directory_iterator(pub / "r1" / "local"))
@@ -151,7 +162,10 @@ TEST_F(HotUpdate, ReleasesReachTheInstalledGameAndWhatDoesNotCheckOutNeverDoes) 
 
   // A second release: one table row, one bundle's sprite, one new bundle.
   Replace(content / "tables" / "BingoGameConfig.csv", "TwoCards,2,18", "TwoCards,2,17");
-  fs::copy_file(assets / "Sprites/UI/Star.png", assets / "Sprites/UI/Panel.png", fs::copy_options::overwrite_existing);
+  // The bundle now carries the home screen's card picture, drawn as a red gift box.
+  fs::copy_file(assets / "Sprites/minigames/Box.png", assets / "Sprites/bingo/MiniCard.png",
+                fs::copy_options::overwrite_existing);
+  Replace(content / "bundles.json", R"("sprites": ["UI/Panel"])", R"("sprites": ["UI/Panel", "bingo/MiniCard"])");
   Replace(content / "bundles.json", R"({ "name": "taskpanel",)",
           R"({ "name": "eventpanel", "sprites": ["UI/Star"] },
     { "name": "taskpanel",)");
@@ -164,7 +178,7 @@ TEST_F(HotUpdate, ReleasesReachTheInstalledGameAndWhatDoesNotCheckOutNeverDoes) 
   EXPECT_TRUE(fs::exists(pub / "r1" / "local")) << "the first release stays beside the second";
 
   server->ClearLog();
-  run = Launch("r2");
+  run = Launch("r2", "shots2");
   ExpectPlayed(run);
   std::vector<std::string> bundles = BundlesFetched("r2");
   std::sort(bundles.begin(), bundles.end());
@@ -178,6 +192,10 @@ TEST_F(HotUpdate, ReleasesReachTheInstalledGameAndWhatDoesNotCheckOutNeverDoes) 
   const fs::path table = data / "content-cache" / Stored("Config") / (Stored("BingoGameConfig") + ".bytes");
   EXPECT_TRUE(RunCommand(Rez2Pack("decipher --settings " + Settings() + " " + table.string())).Has("TwoCards,2,17"));
   EXPECT_EQ(TicketsForTheRound(run, ticketsAfterFirst), 17) << "the changed table row is what the player pays";
+  if (const auto before = CardGreen("shots1"), after = CardGreen("shots2"); before && after) {
+    EXPECT_GT(*before, 0.75) << "the card picture of the installed data";
+    EXPECT_LT(*after, 0.6) << "the updated bundle's picture on the home screen";
+  }
 
   // A bundle changed on the server without republishing: fetched, refused, not cached.
   fs::copy_file(assets / "Sprites/UI/Star.png", assets / "Sprites/Demo/Prize.png", fs::copy_options::overwrite_existing);
