@@ -3,6 +3,10 @@
 #include <exception>
 
 #include "app/AppRegistration.h"
+#include "launcher/Rez2CacheMigration.h"
+#include "launcher/Rez2ContentSource.h"
+#include "launcher/Rez2ReleaseSignature.h"
+#include "platform/net/HttpRequest.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Diagnostics.h"
 #include "platform/engine/Time.h"
@@ -34,9 +38,15 @@ bool Boot(const Options& options, bool headless, std::string& error) {
     const std::filesystem::path content =
         options.contentDir.empty() ? AppInfo::streamingAssetsPath() : std::filesystem::path(options.contentDir);
     AppInfo::Configure(content / "settings.json", options.dataDir, options.contentDir);
+    if (!options.contentSource.empty()) Rez2::Rez2ContentSource::Choose(Rez2::Rez2ContentSource::Parse(options.contentSource));
+    // Bad content settings stop here, before anything is fetched.
+    Rez2::Rez2ContentSource::Current();
+    Rez2::Rez2ReleaseSignature::PublicKey();
     const std::filesystem::path data = AppInfo::persistentDataPath();
     Log::Init(data);
     if (!DataFolderLock::Acquire(data, error)) return false;
+    // Before anything reads the cache: an older version kept it among the player's files.
+    Rez2::Rez2CacheMigration::MoveOldCache();
     // The clock first: a damaged preferences file is kept under a name with the date.
     if (options.now) Clock::Set(*options.now);
     PrefsRecovery::Open(data / "prefs.db");
@@ -46,6 +56,8 @@ bool Boot(const Options& options, bool headless, std::string& error) {
   }
 
   Application::SetHeadless(headless);
+  // Simulated time must not run ahead of a real transfer: headless frames wait for it.
+  HttpRequest::SetWaitInRealTime(headless);
   if (options.seed) Random::InitState(*options.seed);
   Application::AddSystem(FramePhase::Time, [] { Clock::Tick(Time::unscaledDeltaTime); });
 

@@ -5,6 +5,8 @@
 #include <functional>
 #include <map>
 
+#include "launcher/Rez2ContentSource.h"
+
 namespace App {
 
 namespace {
@@ -63,6 +65,9 @@ std::string Usage() {
          "  --seed N               seed of the game's random numbers\n"
          "  --data-dir DIR         the writable data folder (preferences, logs)\n"
          "  --content-dir DIR      the read-only data folder (default: data/ beside the program)\n"
+         "  --content-source SRC   where the loading sequence takes content from: packaged (the\n"
+         "                         read-only data), local=URL (a file server), local (the web\n"
+         "                         table's server) or storage (the bucket); default: the setting\n"
          "  --now TIME             set the local clock: \"yyyy-MM-dd HH:mm:ss\" or yyyy-MM-ddTHH:mm:ss\n"
          "                         (from 0001-01-02 to 9998-12-31)\n"
          "  --screenshot FILE      headless: write the last frame as PNG\n"
@@ -88,6 +93,17 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
       {"--seed", {[&](const std::string& v) { int n; return ParseInt(v, n) && (o.seed = n, true); }, "an integer"}},
       {"--data-dir", {[&](const std::string& v) { o.dataDir = v; return !v.empty(); }, "a folder"}},
       {"--content-dir", {[&](const std::string& v) { o.contentDir = v; return !v.empty(); }, "a folder"}},
+      {"--content-source",
+       {[&](const std::string& v) {
+          try {
+            Rez2::Rez2ContentSource::Parse(v);
+          } catch (const std::exception&) {
+            return false;
+          }
+          o.contentSource = v;
+          return true;
+        },
+        "packaged, local, local=URL (http or https) or storage"}},
       {"--now", {[&](const std::string& v) { Platform::DateTime t; return ParseNow(v, t) && (o.now = t, true); },
                  kNowWanted.c_str()}},
       {"--screenshot", {[&](const std::string& v) { o.screenshot = v; return !v.empty(); }, "a file name"}},

@@ -21,6 +21,7 @@ struct Options {
   std::optional<int> seed;
   std::string dataDir;
   std::string contentDir;
+  std::string contentSource;  // packaged, local, local=URL or storage; empty: the setting's
   std::optional<Platform::DateTime> now;
   std::string screenshot;
   std::string screenshotDir;

@@ -11,6 +11,7 @@
 #include "delivery/ModuleHost.h"
 #include "launcher/ABTools.h"
 #include "launcher/Rez2AESTool.h"
+#include "launcher/Rez2ContentSource.h"
 #include "launcher/Rez2Download.h"
 #include "launcher/Rez2LoadAB2Config.h"
 #include "launcher/Rez2LoadAB2Downloader.h"
@@ -66,7 +67,12 @@ void DownloadManager::Start() {
   progressListener_ = Rez2::Rez2EventCallBack<std::string, float>(
       [this](std::string key, float progress) { DownloadManifestProgressEvent(key, progress); });
   Rez2::Rez2EventCenter::AddListen(Rez2::Rez2Download::Progress_Event, progressListener_);
-  Rez2::Rez2LoadAB2Config::SetOffline2BConfig();
+  try {
+    Rez2::Rez2ContentSource::Current().Apply();
+  } catch (const std::exception& e) {
+    Fail(e.what());
+    return;
+  }
   StartCoroutine(Run());
 }
 

@@ -26,6 +26,7 @@ Platform::Task<bool> Rez2Download::DownloadRequestRetry() {
 Platform::Task<bool> Rez2Download::DownloadRequest() {
   _progress = 0;
   _text.clear();
+  _textMade = false;
   _data.reset();
   if (fileUrl.empty()) fileUrl = Rez2LoadAB2Config::GetURL(key);
   Platform::Log::Info("下载 {}: {}", key, Rez2HttpHelpers::RedactUrl(fileUrl));
@@ -51,9 +52,16 @@ Platform::Task<bool> Rez2Download::DownloadRequest() {
     co_return false;
   }
   _progress = 1;
-  _data = request->Bytes();
-  _text = request->Text();
+  _data = request->TakeBytes();
   co_return true;
+}
+
+const std::string& Rez2Download::text() const {
+  if (!_textMade && _data) {
+    _text.assign(_data->begin(), _data->end());
+    _textMade = true;
+  }
+  return _text;
 }
 
 void Rez2Download::SendProgressEvent() { Rez2EventCenter::BroadCast(Progress_Event, key, _progress); }

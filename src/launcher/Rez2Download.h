@@ -28,7 +28,8 @@ class Rez2Download {
 
   bool isDone() const { return _isDone; }
   float progress() const { return _progress; }
-  const std::string& text() const { return _text; }
+  // The body as text, made from the bytes on first use (most bodies are never read as text).
+  const std::string& text() const;
   const std::optional<Bytes>& data() const { return _data; }
 
   // Up to `retry` attempts; true on success. The object must outlive the task.
@@ -41,7 +42,8 @@ class Rez2Download {
  private:
   bool _isDone = false;
   float _progress = 0;
-  std::string _text;
+  mutable std::string _text;
+  mutable bool _textMade = false;
   std::optional<Bytes> _data;
 };
 

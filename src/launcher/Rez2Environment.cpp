@@ -34,6 +34,7 @@ Rez2BuildSettings Rez2Environment::Build() {
 std::string Rez2Environment::Identifier() { return Platform::AppInfo::identifier(); }
 std::string Rez2Environment::VersionText() { return Platform::AppInfo::version(); }
 std::string Rez2Environment::PersistentDataPath() { return Platform::AppInfo::persistentDataPath().string(); }
+std::string Rez2Environment::CachePath() { return (Platform::AppInfo::persistentDataPath() / "content-cache").string(); }
 std::string Rez2Environment::StreamingAssetsPath() { return Platform::AppInfo::streamingAssetsPath().string(); }
 std::string Rez2Environment::PlatformName() { return Platform::AppInfo::platformName(); }
 

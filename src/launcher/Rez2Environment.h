@@ -26,6 +26,9 @@ class Rez2Environment {
   static std::string VersionText();
   // Writable data folder (the cache) and read-only application data (packaged content).
   static std::string PersistentDataPath();
+  // The content cache: a folder of its own inside the writable data, apart from the player's
+  // records, logs and event log.
+  static std::string CachePath();
   static std::string StreamingAssetsPath();
   // The platform's name as the engine spells it ("Linux", "Android").
   static std::string PlatformName();

@@ -18,6 +18,7 @@ void Rez2LoadAB2Config::ResetStatics() {
   Mode = Rez2WebMode::AWS;
   FileMode = Rez2FileMode::HX;
   platform_.clear();
+  fileUrlOverride_.clear();
 }
 
 std::string Rez2LoadAB2Config::PlatformName() {
@@ -59,10 +60,19 @@ std::string Rez2LoadAB2Config::GetFolderURI(const std::string& name) {
   return Platform::ContentFiles::ContentUrl(Offline2BName() + "/" + name);
 }
 
-std::string Rez2LoadAB2Config::File_URL() { return Rez2ConfigTool::GetWebConfig2Key("本地服务地址"); }
+std::string Rez2LoadAB2Config::fileUrlOverride_;
+
+void Rez2LoadAB2Config::SetFileUrl(const std::string& url) {
+  fileUrlOverride_ = url;
+  while (!fileUrlOverride_.empty() && fileUrlOverride_.back() == '/') fileUrlOverride_.pop_back();
+}
+
+std::string Rez2LoadAB2Config::File_URL() {
+  return fileUrlOverride_.empty() ? Rez2ConfigTool::GetWebConfig2Key("本地服务地址") : fileUrlOverride_;
+}
 
 std::string Rez2LoadAB2Config::GetFilePath(const std::string& fname) {
-  return (std::filesystem::path(Rez2Environment::PersistentDataPath()) / fname).string();
+  return (std::filesystem::path(Rez2Environment::CachePath()) / fname).string();
 }
 
 std::string Rez2LoadAB2Config::Manifest() { return Rez2AESTool::GetHXFileName("manifest"); }

@@ -33,7 +33,10 @@ class Rez2LoadAB2Config {
   static std::string GetFolderURI(const std::string& name);
   // The plain file server's base URL (web table "本地服务地址").
   static std::string File_URL();
-  // The writable data folder joined with `fname`.
+  // A base URL given on the command line or in the settings takes the web table's place
+  // (empty: the web table again). Trailing slashes are dropped.
+  static void SetFileUrl(const std::string& url);
+  // The content cache folder (Rez2Environment::CachePath) joined with `fname`.
   static std::string GetFilePath(const std::string& fname);
 
   // Always-hashed stored names.
@@ -42,6 +45,7 @@ class Rez2LoadAB2Config {
 
  private:
   static std::string platform_;
+  static std::string fileUrlOverride_;
   // The AWS source, hashed names and the machine's platform again (on Application::Reset()).
   static void ResetStatics();
   static inline const bool resetHooked_ = Platform::ResetHooks::Add(&ResetStatics);

@@ -6,8 +6,8 @@
 #include "launcher/Rez2Error.h"
 #include "launcher/Rez2LoadAB2Config.h"
 #include "launcher/Rez2LoadAB2File.h"
+#include "launcher/Rez2ReleaseSignature.h"
 #include "launcher/Rez2SafeName.h"
-#include "platform/crypto/Crypto.h"
 #include "platform/system/Log.h"
 
 namespace Rez2 {
@@ -15,11 +15,22 @@ namespace {
 
 using File = Rez2LoadAB2File;
 
-bool LooksLikeSha256(const std::string& value) {
-  if (value.size() != 64) return false;
-  for (char c : value)
-    if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'))) return false;
-  return true;
+// With a release key set, a served manifest counts only with a signature that verifies.
+Platform::Task<bool> SignatureHolds(const std::string& body) {
+  const auto key = Rez2ReleaseSignature::PublicKey();
+  if (!key || Rez2LoadAB2Config::Mode == Rez2WebMode::Offline2B) co_return true;
+  const std::string name = Rez2ReleaseSignature::SignatureName();
+  Rez2Download download(name);
+  download.fileUrl = Rez2LoadAB2Config::GetURL(name);
+  if (!co_await download.DownloadRequestRetry()) {
+    Platform::Log::Error("manifest refused: its signature could not be fetched");
+    co_return false;
+  }
+  if (!Rez2ReleaseSignature::Verify(*key, body, download.text())) {
+    Platform::Log::Error("manifest refused: its signature does not verify with the release key");
+    co_return false;
+  }
+  co_return true;
 }
 
 }  // namespace
@@ -33,6 +44,7 @@ Platform::Task<bool> Rez2LoadAB2Downloader::DownloadManifest() {
   const std::size_t bytes = download.data() ? download.data()->size() : download.text().size();
   if (bytes > MaxManifestBytes)
     throw Rez2Error("manifest is " + std::to_string(bytes) + " bytes, more than " + std::to_string(MaxManifestBytes));
+  if (!co_await SignatureHolds(download.text())) co_return false;
   auto parsed = Rez2Dic::Parse(download.text());
   if (!parsed) co_return false;
   if (parsed->size() > MaxManifestEntries)
@@ -95,11 +107,11 @@ Platform::Task<bool> Rez2LoadAB2Downloader::LoadAssetBundle(std::string name) {
     info().set_state(Rez2FileState::Failed);
     co_return false;
   }
-  // A body that does not match its digest in the manifest would poison the cache.
+  // Only a body that matches this run's manifest value reaches the cache.
   const std::string* expected = File::wdic.Find(name);
-  if (expected && LooksLikeSha256(*expected) &&
-      Platform::Crypto::ToHex(Platform::Crypto::Sha256(*download.data())) != *expected) {
-    Platform::Log::Error("bundle {} does not match its manifest digest; not saved", name);
+  if (!expected || !MatchesManifestValue(*expected, *download.data())) {
+    if (expected) Platform::Log::Error("bundle {} does not match its manifest digest; not saved", name);
+    else Platform::Log::Error("bundle {} is not in this run's manifest; not saved", name);
     info().set_state(Rez2FileState::Failed);
     co_return false;
   }

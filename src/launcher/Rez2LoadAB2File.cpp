@@ -2,6 +2,7 @@
 
 #include "launcher/Rez2Error.h"
 #include "launcher/Rez2LoadAB2Config.h"
+#include "launcher/Rez2ReleaseSignature.h"
 #include "launcher/Rez2SafeName.h"
 #include "platform/system/AtomicFile.h"
 #include "platform/system/ContentFiles.h"
@@ -49,6 +50,21 @@ std::optional<Bytes> Rez2LoadAB2File::GetAB(const std::string& name) {
   return Bytes(bytes->begin(), bytes->end());
 }
 
+const std::string* Rez2LoadAB2File::LocalValue(const std::string& name) {
+  if (fdic.empty()) {
+    // No comparison ran in this process yet (the manifest could not be fetched): the cache's
+    // own manifest says what its files are.
+    if (auto bytes = GetAB(Rez2LoadAB2Config::Manifest())) {
+      try {
+        if (auto parsed = Rez2Dic::Parse(std::string(bytes->begin(), bytes->end()))) fdic = std::move(*parsed);
+      } catch (const std::exception& e) {
+        Platform::Log::Error("local manifest unreadable: {}", e.what());
+      }
+    }
+  }
+  return fdic.Find(name);
+}
+
 std::shared_ptr<Rez2AssetBundle> Rez2LoadAB2File::LoadLocalAB2File(const std::string& name) {
   if (auto it = assetBundle.find(name); it != assetBundle.end()) return it->second;
   if (auto other = Rez2AssetBundle::FindLoaded(name)) {
@@ -59,6 +75,9 @@ std::shared_ptr<Rez2AssetBundle> Rez2LoadAB2File::LoadLocalAB2File(const std::st
   try {
     auto bytes = GetAB(name);
     if (!bytes) throw Rez2Error("bundle " + name + " is not in the cache");
+    const std::string* expected = LocalValue(name);
+    if (!expected) throw Rez2Error("bundle " + name + " is not in the local manifest");
+    if (!MatchesManifestValue(*expected, *bytes)) throw Rez2Error("bundle " + name + " does not match the local manifest");
     bundle = Rez2AssetBundle::LoadFromMemory(name, Rez2AESTool::AesDecrypt(*bytes, Rez2AESTool::ContentKey()));
   } catch (const std::exception& e) {
     Platform::Log::Error("bundle {} not loaded: {}", name, e.what());

@@ -36,7 +36,10 @@ class Rez2LoadAB2File {
   // Bytes of a cached file; none when it is missing, unreadable or the name is unsafe.
   static std::optional<Bytes> GetAB(const std::string& name);
   // The loaded bundle (deciphered in memory), or null; failures are remembered.
+  // A bundle is loaded only when its cached bytes match its value in the local manifest.
   static std::shared_ptr<Rez2AssetBundle> LoadLocalAB2File(const std::string& name);
+  // The local manifest's value of `name` (fdic, read from the cache when still empty).
+  static const std::string* LocalValue(const std::string& name);
 
   // Forgets the state of this run (on Application::Reset()).
   static void Reset();

@@ -110,7 +110,7 @@ std::shared_ptr<Platform::CodeModule> Rez2LoadAB2Tool::GetDll(const std::string&
   const auto file = Rez2LoadAB2File::GetAB(ab);
   if (!file) throw Rez2Error("code bundle " + ab + " is not in the cache");
   const std::string digest = Platform::Crypto::ToHex(Platform::Crypto::Sha256(*file));
-  const std::string* expected = Rez2LoadAB2File::fdic.Find(ab);
+  const std::string* expected = Rez2LoadAB2File::LocalValue(ab);
   if (!expected || *expected != digest)
     throw Rez2Error("code bundle " + ab + " does not match the local manifest (" + (expected ? *expected : "no entry") +
                     " expected, " + digest + " found); no module loaded");

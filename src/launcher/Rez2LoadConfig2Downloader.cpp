@@ -1,5 +1,6 @@
 #include "launcher/Rez2LoadConfig2Downloader.h"
 
+#include "launcher/Rez2ConfigIndex.h"
 #include "launcher/Rez2ConfigTool.h"
 #include "launcher/Rez2Download.h"
 #include "launcher/Rez2Error.h"
@@ -13,13 +14,14 @@
 namespace Rez2 {
 namespace {
 
-Platform::Task<bool> FetchInto(std::string key, std::string url) {
+Platform::Task<bool> FetchInto(std::string key, std::string url, bool signedConfig) {
   if (!IsSafeStoredName(key, "file name")) co_return false;
   Rez2Download download(key);
   download.fileUrl = url;
   const bool ok = co_await download.DownloadRequestRetry();
   Platform::Log::Info("{} <- {}", key, Rez2HttpHelpers::RedactUrl(download.url));
   if (!ok) co_return false;
+  if (signedConfig && !co_await Rez2ConfigIndex::Admits(key, *download.data())) co_return false;
   co_return co_await Rez2LoadAB2File::DoSaveAssetBundle(key, *download.data());
 }
 
@@ -36,13 +38,13 @@ bool SwitchOn(const char* key) {
 Platform::Task<bool> Rez2LoadConfig2Downloader::DownloadFileConfig(std::string Name) {
   const std::string key = Rez2LoadAB2Config::GetFileName("Config") + "/" + Rez2LoadAB2Config::GetFileName(Name) + ".bytes";
   if (!IsSafeStoredName(key, "configuration name")) co_return false;
-  co_return co_await FetchInto(key, Rez2LoadAB2Config::GetURL(key));
+  co_return co_await FetchInto(key, Rez2LoadAB2Config::GetURL(key), true);
 }
 
 Platform::Task<bool> Rez2LoadConfig2Downloader::DownloadIcon(std::string Name) {
   const std::string key = "Icon/" + Name;
   if (!IsSafeStoredName(key, "icon name")) co_return false;
-  co_return co_await FetchInto(key, Rez2LoadAB2Config::GetPlatformFolderURL(key));
+  co_return co_await FetchInto(key, Rez2LoadAB2Config::GetPlatformFolderURL(key), false);
 }
 
 Platform::Task<std::optional<Bytes>> Rez2LoadConfig2Downloader::GetIcon(std::string Name) {

@@ -93,6 +93,12 @@ TEST_F(FlowCheckTest, ErrorsFailTheRunButScreensNotBuiltYetAreOnlyNoted) {
   Platform::Log::Warn("a warning is not a failure");
   check.Look(Platform::Time::time);
   EXPECT_EQ(check.failure(), "");
+  // A content source that fails or serves what does not check out is handled by the launch.
+  Platform::Log::Error("==> Failed to connect to 127.0.0.1 port 9");
+  Platform::Log::Error("manifest refused: its signature does not verify with the release key");
+  Platform::Log::Error("bundle abc does not match its manifest digest; not saved");
+  check.Look(Platform::Time::time);
+  EXPECT_EQ(check.failure(), "");
   Platform::Log::Error("the save store does not exist");
   check.Look(Platform::Time::time, /*loading=*/true);
   EXPECT_EQ(check.failure(), "") << "a loading that fails reports itself";
@@ -110,4 +116,12 @@ TEST_F(FlowCheckTest, AMinuteWithNothingNewToTapFailsAndAnyChangeResetsIt) {
   EXPECT_EQ(check.failure(), "");
   check.Look(121);
   EXPECT_EQ(check.failure(), "nothing to tap changed for 60 s");
+}
+
+TEST_F(FlowCheckTest, TheLoadingScreenMayWaitOutTheLaunchsRetries) {
+  FlowCheck check;
+  for (double t = 1; t <= 299; t += 1) check.Look(t, /*loading=*/true);
+  EXPECT_EQ(check.failure(), "");
+  check.Look(301, /*loading=*/true);
+  EXPECT_EQ(check.failure(), "nothing to tap changed for 300 s");
 }

@@ -26,6 +26,8 @@ TEST(Options, ReadsEveryOption) {
   EXPECT_EQ(ParseOptions({"--now=2024-03-07T13:05:09"}).options.now, Platform::DateTime(2024, 3, 7, 13, 5, 9));
   EXPECT_TRUE(ParseOptions({"--help"}).options.help);
   EXPECT_FALSE(ParseOptions({}).options.seconds) << "the default is left to the program";
+  for (const char* source : {"packaged", "local", "local=http://127.0.0.1:8080/r1/local", "local=https://cdn/r", "storage"})
+    EXPECT_EQ(ParseOptions({"--content-source", source}).options.contentSource, source);
 }
 
 TEST(Options, BadCommandLinesGetOneLineAndExitCodeTwo) {
@@ -46,6 +48,9 @@ TEST(Options, BadCommandLinesGetOneLineAndExitCodeTwo) {
       {"--screenshot-dir", "shots"},
       {"--screenshot-every", "1"},
       {"--seed", "1\n2"},
+      {"--content-source", "cloud"},
+      {"--content-source", "local=ftp://host/r"},
+      {"--content-source", "local=/srv/releases"},
       {"stray"},
       // Time the program cannot represent or would never finish.
       {"--seconds", "1e300"},
@@ -78,7 +83,7 @@ TEST(Options, TimeIsTakenUpToWhatTheProgramCanRepresent) {
 TEST(Options, HelpListsTheOptions) {
   std::ostringstream out, err;
   EXPECT_EQ(App::Run({"--help"}, out, err), 0);
-  for (const char* name : {"--headless", "--seconds", "--seed", "--data-dir", "--content-dir", "--now", "--screenshot",
+  for (const char* name : {"--headless", "--seconds", "--seed", "--data-dir", "--content-dir", "--content-source", "--now", "--screenshot",
                            "--screenshot-dir", "--screenshot-every"})
     EXPECT_NE(out.str().find(name), std::string::npos) << name;
   EXPECT_TRUE(err.str().empty());

@@ -29,9 +29,11 @@
 #include "launcher/Rez2EventCenter.h"
 #include "launcher/Rez2LoadAB2Config.h"
 #include "launcher/Rez2LoadAB2File.h"
+#include "launcher/Rez2Manifest.h"
 #include "launcher/ads/Rez2MaxManager.h"
 #include "platform/ads/SimulatedAdNetwork.h"
 #include "platform/analytics/LocalAnalytics.h"
+#include "platform/crypto/Crypto.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Scene.h"
 #include "platform/resources/AssetBundle.h"
@@ -142,7 +144,20 @@ class DeliveryTest : public ::testing::Test {
   fs::path Packaged() const { return ro / Hx("Offline2B"); }
   fs::path PackagedConfig(const std::string& name) const { return Packaged() / Hx("Config") / (Hx(name) + ".bytes"); }
   fs::path BuiltInConfig(const std::string& name) const { return ro / "Resources" / Hx("Config") / (Hx(name) + ".bytes"); }
-  fs::path CachedConfig(const std::string& name) const { return rw / Hx("Config") / (Hx(name) + ".bytes"); }
+  fs::path CachedConfig(const std::string& name) const { return cache / Hx("Config") / (Hx(name) + ".bytes"); }
+
+  // A bundle of a new release: in the packaged folder with its manifest value, and already in
+  // the cache with the local manifest naming it (as a finished update leaves it).
+  void ReleaseBundle(const std::string& logical, const std::string& bytes) {
+    const std::string digest = Platform::Crypto::ToHex(Platform::Crypto::Sha256(Platform::Crypto::View(bytes)));
+    for (const fs::path& folder : {Packaged(), cache}) {
+      WriteText(folder / Hx(logical), bytes);
+      const fs::path manifestPath = folder / Hx("manifest");
+      auto manifest = fs::exists(manifestPath) ? Rez2::Rez2Dic::Parse(ReadText(manifestPath)) : Rez2::Rez2Dic();
+      manifest->Set(Hx(logical), digest);
+      WriteText(manifestPath, manifest->ToJson());
+    }
+  }
 
   static void WriteText(const fs::path& path, const std::string& text) {
     fs::create_directories(path.parent_path());
@@ -167,6 +182,7 @@ class DeliveryTest : public ::testing::Test {
   TestSupport::TempFolder root{"delivery"};
   fs::path ro = root / "readonly";
   fs::path rw = root / "data";
+  fs::path cache = rw / "content-cache";
   std::vector<std::string> logs, tips;
   std::vector<float> loadingValues;
 

@@ -82,8 +82,7 @@ TEST_F(DeliveryTest, ContentTheGameCannotStartWithoutFailsTheLoadingAndARetryAft
       {"init file naming a start-up object it lacks",
        [](DeliveryTest& t) {
          const std::string bundle = InitBundleNaming("NoSuchManager");
-         WriteText(t.Packaged() / Hx("init"), bundle);
-         WriteText(t.rw / Hx("init"), bundle);  // cached: read before the update step
+         t.ReleaseBundle("init", bundle);  // cached: read before the update step
        },
        "a start-up object cannot be created (NoSuchManager", nullptr},
       {"start scene template missing", [](DeliveryTest& t) { fs::remove(t.ro / "layouts/GameScene.json"); },

@@ -31,8 +31,8 @@ TEST_F(DeliveryTest, FreshStartCopiesChecksAndAppliesEverything) {
   // Manifest and bundles: the cache holds what the packaged manifest lists, byte for byte.
   const auto packagedManifest = Rez2::Rez2Dic::Parse(ReadText(Packaged() / Hx("manifest")));
   ASSERT_TRUE(packagedManifest);
-  EXPECT_EQ(*Rez2::Rez2Dic::Parse(ReadText(rw / Hx("manifest"))), *packagedManifest);
-  for (const auto& bundle : kBundles) EXPECT_EQ(ReadText(rw / Hx(bundle)), ReadText(Packaged() / Hx(bundle))) << bundle;
+  EXPECT_EQ(*Rez2::Rez2Dic::Parse(ReadText(cache / Hx("manifest"))), *packagedManifest);
+  for (const auto& bundle : kBundles) EXPECT_EQ(ReadText(cache / Hx(bundle)), ReadText(Packaged() / Hx(bundle))) << bundle;
   EXPECT_TRUE(manager->ManifestWin());
 
   // The init file's three steps: the code module ran, the bundles are loaded, the objects exist.
@@ -57,14 +57,14 @@ TEST_F(DeliveryTest, FreshStartCopiesChecksAndAppliesEverything) {
 
 TEST_F(DeliveryTest, SecondStartCopiesNothingAgainAndKeepsTheManifest) {
   ASSERT_TRUE(Start());
-  const std::string manifest = ReadText(rw / Hx("manifest"));
+  const std::string manifest = ReadText(cache / Hx("manifest"));
   std::map<std::string, fs::file_time_type> written;
-  for (const auto& bundle : kBundles) written[bundle] = fs::last_write_time(rw / Hx(bundle));
+  for (const auto& bundle : kBundles) written[bundle] = fs::last_write_time(cache / Hx(bundle));
 
   NewProcess();
   ASSERT_TRUE(Start());
-  EXPECT_EQ(ReadText(rw / Hx("manifest")), manifest);
-  for (const auto& bundle : kBundles) EXPECT_EQ(fs::last_write_time(rw / Hx(bundle)), written[bundle]) << bundle;
+  EXPECT_EQ(ReadText(cache / Hx("manifest")), manifest);
+  for (const auto& bundle : kBundles) EXPECT_EQ(fs::last_write_time(cache / Hx(bundle)), written[bundle]) << bundle;
   EXPECT_FALSE(Logged("保存~~~~~ " + Hx("init")));
   EXPECT_FALSE(Logged("保存~~~~~ " + Hx("manifest")));
   // Everything still loads from the cache.
@@ -139,8 +139,7 @@ TEST_F(DeliveryTest, InitFileWithoutBundleListStillCreatesTheStartUpObjects) {
   zip.Add("layouts/SaveManager.json", std::vector<std::uint8_t>(save.begin(), save.end()));
   const auto sealed = Rez2::Rez2AESTool::AesEncrypt(zip.Finish(), Rez2::Rez2AESTool::ContentKey());
   const std::string sealedText(sealed.begin(), sealed.end());
-  WriteText(Packaged() / Hx("init"), sealedText);
-  WriteText(rw / Hx("init"), sealedText);  // already cached: read before the update step
+  ReleaseBundle("init", sealedText);  // already cached: read before the update step
 
   ASSERT_TRUE(Start());
   EXPECT_TRUE(Logged("init file has no \"abNames\""));

@@ -26,7 +26,8 @@ inline ProgramRun RunCommand(const std::string& command) {
   while (fgets(buffer.data(), buffer.size(), pipe)) r.output += buffer.data();
   r.status = pclose(pipe);
   const size_t end = r.output.find_last_not_of('\n');
-  const size_t start = end == std::string::npos ? 0 : r.output.rfind('\n', end);
+  if (end == std::string::npos) return r;  // printed nothing
+  const size_t start = r.output.rfind('\n', end);
   const std::string last = r.output.substr(start == std::string::npos ? 0 : start + 1);
   r.summary = nlohmann::json::parse(last, nullptr, false);
   return r;

@@ -48,7 +48,7 @@ struct Cache : LauncherTest {
     if (!Run(Rez2LoadAB2Downloader::DownloadManifest())) return false;
     return Run(Rez2LoadAB2Downloader::DownloadAssetBundleList()).empty();
   }
-  Rez2::Rez2Dic LocalManifest() { return *Rez2::Rez2Dic::Parse(ReadFile(data / Rez2::Rez2LoadAB2Config::Manifest())); }
+  Rez2::Rez2Dic LocalManifest() { return *Rez2::Rez2Dic::Parse(ReadFile(cache / Rez2::Rez2LoadAB2Config::Manifest())); }
 
   fs::path source;
 };
@@ -63,7 +63,7 @@ TEST_F(Cache, ManifestCompareAcrossRuns) {
   EXPECT_TRUE(Run(Rez2LoadAB2Downloader::DownloadAssetBundleList()).empty());
   EXPECT_TRUE(File::updatelist.empty());
   EXPECT_EQ(File::abFileInfo["aaa"].state(), Rez2FileState::Saved);
-  EXPECT_EQ(ReadFile(data / "aaa"), a1);
+  EXPECT_EQ(ReadFile(cache / "aaa"), a1);
   EXPECT_EQ(File::fdic, File::wdic);
   EXPECT_EQ(LocalManifest(), File::wdic);
 
@@ -79,8 +79,8 @@ TEST_F(Cache, ManifestCompareAcrossRuns) {
   EXPECT_EQ(File::updatelist, (std::vector<std::string>{"aaa", "ccc"}));
   EXPECT_EQ(File::abFileInfo["ccc"].state(), Rez2FileState::None);
   EXPECT_TRUE(Run(Rez2LoadAB2Downloader::DownloadAssetBundleList()).empty());
-  EXPECT_EQ(ReadFile(data / "aaa"), a2);
-  EXPECT_TRUE(fs::exists(data / "bbb"));  // never deleted
+  EXPECT_EQ(ReadFile(cache / "aaa"), a2);
+  EXPECT_TRUE(fs::exists(cache / "bbb"));  // never deleted
   EXPECT_TRUE(LocalManifest().Contains("bbb"));
   EXPECT_EQ(*LocalManifest().Find("aaa"), Sha(a2));
 }
@@ -106,14 +106,14 @@ TEST_F(Cache, InterruptedUpdateResumesWithTheUnsavedBundles) {
 TEST_F(Cache, FailedWriteKeepsTheOldFileAndManifestValue) {
   // A name whose temporary sibling is too long for the file system: the write cannot happen.
   const std::string name(250, 'n');
-  WriteFile(data / name, "old bytes");
+  WriteFile(cache / name, "old bytes");
   Rez2::Rez2Dic local;
   local.Set(name, Sha("old bytes"));
-  WriteFile(data / Rez2::Rez2LoadAB2Config::Manifest(), local.ToJson());
+  WriteFile(cache / Rez2::Rez2LoadAB2Config::Manifest(), local.ToJson());
   Publish({{name, Bundle({{"x", "new"}})}});
   ASSERT_TRUE(Run(Rez2LoadAB2Downloader::DownloadManifest()));
   EXPECT_EQ(Run(Rez2LoadAB2Downloader::DownloadAssetBundleList()), (std::vector<std::string>{name}));
-  EXPECT_EQ(ReadFile(data / name), "old bytes");
+  EXPECT_EQ(ReadFile(cache / name), "old bytes");
   EXPECT_EQ(*File::fdic.Find(name), Sha("old bytes"));
   EXPECT_EQ(LocalManifest(), local);
   EXPECT_EQ(File::abFileInfo[name].state(), Rez2FileState::Succeeded);
@@ -127,7 +127,7 @@ TEST_F(Cache, UnsafeAndCorruptEntriesAreRefused) {
   const auto failed = Run(Rez2LoadAB2Downloader::DownloadAssetBundleList());
   EXPECT_EQ(failed, (std::vector<std::string>{"../outside", "/tmp/abs", "ok/../../up", "good"}));
   EXPECT_FALSE(fs::exists(root / "outside"));
-  EXPECT_FALSE(fs::exists(data / "good"));
+  EXPECT_FALSE(fs::exists(cache / "good"));
   EXPECT_TRUE(Logged("refused bundle name outside the cache"));
   EXPECT_TRUE(Logged("does not match its manifest digest"));
 
@@ -172,9 +172,9 @@ TEST_F(Cache, BundlesAndTypedAssets) {
   EXPECT_THROW(Tool::GetTemplates("Home", "content"), Rez2::Rez2Error);  // no instantiator here
 
   // A bundle that cannot be read is remembered as none.
-  WriteFile(data / "broken", "not enciphered");
+  WriteFile(cache / "broken", "not enciphered");
   EXPECT_EQ(File::LoadLocalAB2File("broken"), nullptr);
-  WriteFile(data / "broken", bundle);
+  WriteFile(cache / "broken", bundle);
   EXPECT_EQ(File::LoadLocalAB2File("broken"), nullptr);
   EXPECT_THROW(Tool::GetTextAssetFile("Init", "broken"), Rez2::Rez2Error);
 
@@ -182,10 +182,12 @@ TEST_F(Cache, BundlesAndTypedAssets) {
   Platform::ZipWriter empty;
   empty.Add("stale.txt", Rez2::Bytes{'s'});
   auto outside = Rez2::Rez2AssetBundle::LoadFromMemory("content2", empty.Finish());
-  WriteFile(data / "content2", bundle);
+  WriteFile(cache / "content2", bundle);
+  File::fdic.Set("content2", Sha(bundle));
   auto fromCache = File::LoadLocalAB2File("content2");
   EXPECT_TRUE(outside->isUnloaded());
   EXPECT_TRUE(Logged("重复的bundle.name: content2"));
+  ASSERT_NE(fromCache, nullptr);
   EXPECT_TRUE(fromCache->FindEntry("Init").has_value());
 }
 
@@ -209,9 +211,9 @@ TEST_F(Cache, CodeModulesLoadOnceAndOnlyWhenTheDigestMatches) {
   EXPECT_FALSE(Rez2::Rez2LoadAB2Tool::GetDll2Class("NoClass", module).has_value());
 
   // The cached file altered after it was saved: nothing loads, the error is raised or logged.
-  std::string cached = ReadFile(data / "codebundle");
+  std::string cached = ReadFile(cache / "codebundle");
   cached[cached.size() / 2] ^= 1;
-  WriteFile(data / "codebundle", cached);
+  WriteFile(cache / "codebundle", cached);
   ABTools::LoadAssembly("Other", "codebundle");
   EXPECT_FALSE(ABTools::dllDic().contains("other"));
   EXPECT_TRUE(Logged("does not match the local manifest"));
@@ -243,7 +245,7 @@ TEST_F(Cache, ConfigurationFilesAndIconsFromAFileServer) {
   EXPECT_TRUE(Run(Loader::DownloadFileConfig("WebConfig")));
   EXPECT_EQ(Loader::GetConfigText("WebConfig"), table);
   EXPECT_TRUE(Run(Loader::DownloadIcon("star.png")));
-  EXPECT_EQ(ReadFile(data / "Icon" / "star.png"), "ICON");
+  EXPECT_EQ(ReadFile(cache / "Icon" / "star.png"), "ICON");
   EXPECT_EQ(Run(Loader::GetIcon("star.png")), Rez2::Bytes({'I', 'C', 'O', 'N'}));
   EXPECT_FALSE(Run(Loader::GetIcon("none.png")).has_value());
   EXPECT_FALSE(Run(Loader::DownloadIcon("../../escape.png")));

@@ -58,7 +58,7 @@ TEST_F(ConfigTables, FailuresYieldEmptyValues) {
   // No file at all, a file that is not cipher text, a file whose CSV is broken.
   EXPECT_EQ(Rez2ConfigTool::GetWebConfig2Key("云服务项目名"), "");
   EXPECT_THROW(Rez2ConfigTool::UpdateWebConfig(), std::exception);
-  WriteFile(data / Hx("Config") / (Hx("SDKTokenConfig") + ".bytes"), "garbage");
+  WriteFile(cache / Hx("Config") / (Hx("SDKTokenConfig") + ".bytes"), "garbage");
   EXPECT_EQ(Rez2ConfigTool::GetSDKTokenConfig2Key("maxID"), "");
   WriteConfig("WebConfig", "参数,数值\n\"unclosed,x\n");
   EXPECT_THROW(Rez2ConfigTool::UpdateWebConfig(), Rez2::Rez2CsvError);
@@ -75,7 +75,7 @@ TEST_F(ConfigTables, DownloadedCopyShadowsTheBuiltInOne) {
   EXPECT_TRUE(fs::exists(content / "Resources" / "Config" / "WebConfig.bytes"));
   EXPECT_EQ(Rez2ConfigTool::GetWebConfig2Key("本地服务地址"), "http://built-in");
   WriteConfig("WebConfig", "参数,数值\n本地服务地址,http://downloaded\n");
-  EXPECT_TRUE(fs::exists(data / "Config" / "WebConfig.bytes"));
+  EXPECT_TRUE(fs::exists(cache / "Config" / "WebConfig.bytes"));
   EXPECT_EQ(Rez2ConfigTool::GetWebConfig2Key("本地服务地址"), "http://built-in");  // held until updated
   Rez2ConfigTool::UpdateWebConfig();
   EXPECT_EQ(Rez2ConfigTool::GetWebConfig2Key("本地服务地址"), "http://downloaded");

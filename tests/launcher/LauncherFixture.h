@@ -31,6 +31,7 @@ class LauncherTest : public ::testing::Test {
   void SetUp() override {
     root = fs::temp_directory_path() / ("rez2_test_" + std::to_string(std::random_device{}()));
     data = root / "data";
+    cache = data / "content-cache";
     content = root / "content";
     fs::create_directories(data);
     fs::create_directories(content);
@@ -70,7 +71,7 @@ class LauncherTest : public ::testing::Test {
   void WriteConfig(const std::string& logical, const std::string& plain, bool builtIn = false) {
     const std::string folder = Rez2::Rez2LoadAB2Config::GetFileName("Config");
     const std::string file = Rez2::Rez2LoadAB2Config::GetFileName(logical);
-    const fs::path path = builtIn ? content / "Resources" / folder / (file + ".bytes") : data / folder / (file + ".bytes");
+    const fs::path path = builtIn ? content / "Resources" / folder / (file + ".bytes") : cache / folder / (file + ".bytes");
     WriteFile(path, Rez2::AesDecryptConfig::MakeText(plain));
   }
 
@@ -100,6 +101,6 @@ class LauncherTest : public ::testing::Test {
     return false;
   }
 
-  fs::path root, data, content;
+  fs::path root, data, cache, content;
   std::vector<std::string> logs;
 };

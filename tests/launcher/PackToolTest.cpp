@@ -1,6 +1,7 @@
 #include <cstdio>
 
 #include "launcher/LauncherFixture.h"
+#include "platform/crypto/Crypto.h"
 #include "launcher/Rez2WebServer.h"
 #include "platform/archive/Zip.h"
 
@@ -28,7 +29,7 @@ struct PackTool : LauncherTest {
 TEST_F(PackTool, ConfigAndBundleReadBackByTheLibrary) {
   const fs::path csv = root / "WebConfig.csv";
   WriteFile(csv, "参数,数值\r\n本地服务地址,http://packed\r\n");
-  const fs::path out = data / Hx("Config") / (Hx("WebConfig") + ".bytes");
+  const fs::path out = cache / Hx("Config") / (Hx("WebConfig") + ".bytes");
   ASSERT_EQ(Pack("config --settings " + settings + " " + csv.string() + " " + out.string()).code, 0);
   EXPECT_EQ(Rez2::Rez2ConfigTool::GetWebConfig2Key("本地服务地址"), "http://packed");
   const auto shown = Pack("decipher --settings " + settings + " " + out.string());
@@ -36,16 +37,18 @@ TEST_F(PackTool, ConfigAndBundleReadBackByTheLibrary) {
 
   WriteFile(root / "Init.json", "{}");
   WriteFile(root / "icon.png", "PNG");
-  const fs::path bundle = data / "packed";
+  const fs::path bundle = cache / "packed";
   ASSERT_EQ(Pack("bundle --settings " + settings + " --out " + bundle.string() + " " + (root / "Init.json").string() +
                  " art/icon.png=" + (root / "icon.png").string()).code, 0);
+  const std::string packed = ReadFile(bundle);
+  Rez2::Rez2LoadAB2File::fdic.Set("packed", Platform::Crypto::ToHex(Platform::Crypto::Sha256(Platform::Crypto::View(packed))));
   auto loaded = Rez2::Rez2LoadAB2File::LoadLocalAB2File("packed");
   ASSERT_NE(loaded, nullptr);
   EXPECT_EQ(loaded->GetAllAssetNames(), (std::vector<std::string>{"Init.json", "art/icon.png"}));
   EXPECT_NE(Pack("decipher --bundle --settings " + settings + " " + bundle.string()).out.find("art/icon.png\t3"),
             std::string::npos);
 
-  const auto manifest = Pack("manifest " + data.string());
+  const auto manifest = Pack("manifest " + cache.string());
   ASSERT_EQ(manifest.code, 0);
   auto dic = Rez2::Rez2Dic::Parse(manifest.out);
   ASSERT_TRUE(dic.has_value());

@@ -35,4 +35,34 @@ TEST(Zip, RejectsWhatIsNotAnArchive) {
   EXPECT_THROW(reader->Read("a.txt"), Platform::ArchiveError);
 }
 
+// Every single-byte flip inside an entry's stored body is refused or changes nothing that is
+// read, stored and deflated alike (the CRC is checked, not only the size).
+TEST(Zip, EveryFlippedBodyByteIsRefused) {
+  std::string text;
+  for (int i = 0; i < 300; ++i) text += "row " + std::to_string(i * 7919 % 1000) + ";";
+  for (const bool compress : {false, true}) {
+    Platform::ZipWriter writer;
+    writer.Add("t.txt", B(text), compress);
+    const auto archive = writer.Finish();
+    // The local header is 30 bytes and the name; the body follows up to the central directory.
+    const std::size_t bodyStart = 30 + 5;
+    std::size_t bodyEnd = bodyStart;
+    while (bodyEnd + 4 <= archive.size() &&
+           !(archive[bodyEnd] == 0x50 && archive[bodyEnd + 1] == 0x4b && archive[bodyEnd + 2] == 1 && archive[bodyEnd + 3] == 2))
+      ++bodyEnd;
+    ASSERT_GT(bodyEnd, bodyStart + 100);
+    int unnoticed = 0;
+    for (std::size_t at = bodyStart; at < bodyEnd; ++at) {
+      auto damaged = archive;
+      damaged[at] ^= 0x01;
+      try {
+        const auto got = Platform::ZipReader::Open(damaged)->Read("t.txt");
+        if (!got || *got != B(text)) ++unnoticed;
+      } catch (const Platform::ArchiveError&) {
+      }
+    }
+    EXPECT_EQ(unnoticed, 0) << (compress ? "deflated" : "stored");
+  }
+}
+
 }  // namespace

@@ -11,7 +11,9 @@
 
 #include "Args.h"
 #include "Files.h"
+#include "Keys.h"
 #include "Pack.h"
+#include "Publish.h"
 #include "launcher/Rez2AESTool.h"
 #include "launcher/Rez2Csv.h"
 #include "launcher/Rez2Manifest.h"
@@ -184,6 +186,8 @@ const std::vector<Command>& AllCommands() {
        "  domain from --domain or REZ2_STORAGE_DOMAIN.",
        &Presign},
       {"pack", PackHelp, &Pack},
+      {"publish", PublishHelp, &Publish},
+      {"keygen", KeygenHelp, &Keygen},
   };
   return commands;
 }

@@ -50,11 +50,24 @@ const std::set<std::string>& FlowCheck::NotBuiltYet() {
   return names;
 }
 
+namespace {
+
+// A content source that fails or serves what does not check out: the launch keeps the cache
+// and tells the player with its tip; that is the game working, not a fault of it.
+bool IsContentSourceFault(const std::string& text) {
+  for (const char* part : {"==> ", "manifest refused: ", "configuration refused: ", "does not match its manifest digest; not saved",
+                           "bundles could not be fetched; their cached copies are used"})
+    if (text.find(part) != std::string::npos) return true;
+  return false;
+}
+
+}  // namespace
+
 FlowCheck::FlowCheck() : shared_(std::make_shared<Shared>()) {
   std::weak_ptr<Shared> weak = shared_;
   Platform::Log::AddSink([weak](Platform::Log::Level level, const std::string& text) {
     auto s = weak.lock();
-    if (!s || !s->active || level != Platform::Log::Level::Error) return;
+    if (!s || !s->active || level != Platform::Log::Level::Error || IsContentSourceFault(text)) return;
     for (const std::string& name : NotBuiltYet())
       if (MentionsWord(text, name)) {
         s->notBuilt.insert(name);
@@ -161,8 +174,8 @@ void FlowCheck::Look(double now, bool loading) {
   if (fingerprint != lastFingerprint_ || lastChange_ == 0) {
     lastFingerprint_ = fingerprint;
     lastChange_ = now;
-  } else if (now - lastChange_ >= kStuckSeconds) {
-    Fail("nothing to tap changed for " + std::to_string(static_cast<int>(kStuckSeconds)) + " s");
+  } else if (const double limit = loading ? kLoadingStuckSeconds : kStuckSeconds; now - lastChange_ >= limit) {
+    Fail("nothing to tap changed for " + std::to_string(static_cast<int>(limit)) + " s");
   }
 }
 

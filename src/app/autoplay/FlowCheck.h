@@ -30,6 +30,9 @@ class FlowCheck {
   // Screens the game may ask for before they are built; asking for one is noted, not failed.
   static const std::set<std::string>& NotBuiltYet();
   static constexpr double kStuckSeconds = 60;
+  // The loading screen waits for the launch's downloads and their retries: against a server
+  // that does not answer they take about two simulated minutes before the cache is used.
+  static constexpr double kLoadingStuckSeconds = 300;
 
   FlowCheck();
   ~FlowCheck();

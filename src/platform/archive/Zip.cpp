@@ -1,10 +1,25 @@
 #include "platform/archive/Zip.h"
 
 #include <zip.h>
+#include <zlib.h>
 
 #include <algorithm>
 
 namespace Platform {
+namespace {
+
+std::uint32_t Crc32(const std::vector<std::uint8_t>& bytes) {
+  uLong crc = crc32(0L, Z_NULL, 0);
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const auto n = static_cast<uInt>(std::min<std::size_t>(bytes.size() - done, 1u << 30));
+    crc = crc32(crc, bytes.data() + done, n);
+    done += n;
+  }
+  return static_cast<std::uint32_t>(crc);
+}
+
+}  // namespace
 
 struct ZipReader::Impl {
   std::vector<std::uint8_t> bytes;
@@ -79,8 +94,14 @@ std::optional<std::vector<std::uint8_t>> ZipReader::Read(const std::string& name
       break;
     }
   }
+  // libzip checks the CRC only when a read reaches the end of the entry: read once more.
+  if (!readFailed && out.size() == st.size) {
+    std::uint8_t extra = 0;
+    readFailed = zip_fread(file, &extra, 1) != 0;
+  }
   const bool closeFailed = zip_fclose(file) != 0;
   if (readFailed || closeFailed || out.size() != st.size) throw ArchiveError("zip: damaged entry " + name);
+  if ((st.valid & ZIP_STAT_CRC) && Crc32(out) != st.crc) throw ArchiveError("zip: damaged entry " + name + " (CRC)");
   return out;
 }
 

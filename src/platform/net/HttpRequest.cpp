@@ -2,6 +2,8 @@
 
 #include <curl/curl.h>
 
+#include <atomic>
+#include <cstdlib>
 #include <mutex>
 
 #include "platform/system/ContentFiles.h"
@@ -69,6 +71,9 @@ bool HttpRequest::Start(const std::string& url, long timeoutSeconds) {
   curl_easy_setopt(easy, CURLOPT_MAXREDIRS, 32L);
   curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
   curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+  // The certificate authorities to trust, as the curl tool takes them (a company's own CA).
+  if (const char* authorities = std::getenv("CURL_CA_BUNDLE"); authorities && *authorities)
+    curl_easy_setopt(easy, CURLOPT_CAINFO, authorities);
   curl_easy_setopt(easy, CURLOPT_TIMEOUT, timeoutSeconds);
   curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
   curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
@@ -103,6 +108,13 @@ bool HttpRequest::ReadFileUrl(const std::string& url) {
 std::size_t HttpRequest::OnWrite(char* data, std::size_t size, std::size_t count, void* self) {
   auto* request = static_cast<HttpRequest*>(self);
   const std::size_t n = size * count;
+  if (request->body_.empty()) {
+    // The announced length, within reason, saves regrowing a large body many times.
+    curl_off_t length = -1;
+    if (curl_easy_getinfo(static_cast<CURL*>(request->easy_), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length) == CURLE_OK &&
+        length > 0 && length <= (curl_off_t{1} << 30))
+      request->body_.reserve(static_cast<std::size_t>(length));
+  }
   request->body_.insert(request->body_.end(), data, data + n);
   return n;
 }
@@ -116,16 +128,29 @@ int HttpRequest::OnProgress(void* self, long long total, long long now, long lon
   return 0;
 }
 
+namespace {
+std::atomic<bool> waitInRealTime{false};
+}
+
+void HttpRequest::SetWaitInRealTime(bool wait) { waitInRealTime = wait; }
+bool HttpRequest::waitsInRealTime() { return waitInRealTime; }
+
 bool HttpRequest::Poll() {
-  if (done_ || !multi_) return done_;
-  int running = 0;
-  curl_multi_perform(static_cast<CURLM*>(multi_), &running);
-  int queued = 0;
-  while (CURLMsg* msg = curl_multi_info_read(static_cast<CURLM*>(multi_), &queued)) {
-    if (msg->msg == CURLMSG_DONE && msg->easy_handle == easy_) {
-      Finish(msg->data.result);
-      break;
+  const bool wait = waitInRealTime;
+  while (!done_ && multi_) {
+    CURLM* multi = static_cast<CURLM*>(multi_);
+    int running = 0;
+    curl_multi_perform(multi, &running);
+    int queued = 0;
+    while (CURLMsg* msg = curl_multi_info_read(multi, &queued)) {
+      if (msg->msg == CURLMSG_DONE && msg->easy_handle == easy_) {
+        Finish(msg->data.result);
+        break;
+      }
     }
+    if (done_ || !wait) break;
+    // The transfer's own time-out (CURLOPT_TIMEOUT) ends this wait at the latest.
+    curl_multi_poll(multi, nullptr, 0, 100, nullptr);
   }
   return done_;
 }

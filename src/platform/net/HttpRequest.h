@@ -15,11 +15,16 @@ class HttpRequest {
   HttpRequest(const HttpRequest&) = delete;
   HttpRequest& operator=(const HttpRequest&) = delete;
 
-  // Starts the transfer. Server certificates are checked (chain and host name); redirects
+  // Starts the transfer. Server certificates are checked (chain and host name) against the
+  // system's authorities, or those of the file CURL_CA_BUNDLE names when it is set; redirects
   // are followed to http and https only. Returns false (with Error()) when it cannot start.
   bool Start(const std::string& url, long timeoutSeconds = 14400);
-  // Moves the transfer on without waiting; returns IsDone().
+  // Moves the transfer on without waiting; returns IsDone(). With SetWaitInRealTime(true) it
+  // waits instead until the transfer ends (bounded by the transfer's own time-out), so a
+  // frame loop in simulated time sees a transfer take no simulated time at all.
   bool Poll();
+  static void SetWaitInRealTime(bool wait);
+  static bool waitsInRealTime();
   void Abort();
 
   bool IsDone() const { return done_; }
@@ -30,6 +35,8 @@ class HttpRequest {
   long Status() const { return status_; }
   const std::vector<std::uint8_t>& Bytes() const { return body_; }
   std::string Text() const { return std::string(body_.begin(), body_.end()); }
+  // Moves the body out (Bytes() is empty afterwards).
+  std::vector<std::uint8_t> TakeBytes() { return std::move(body_); }
   const std::string& Error() const { return error_; }
   // The URL of the request after any redirect.
   const std::string& EffectiveUrl() const { return effectiveUrl_; }
