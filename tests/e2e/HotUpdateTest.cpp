@@ -33,6 +33,17 @@ void Replace(const fs::path& path, const std::string& from, const std::string& t
   ASSERT_NE(at, std::string::npos) << from << " in " << path;
   WriteText(path, text.replace(at, from.size(), to));
 }
+// Adds a sprite to one bundle of the bundle list and a new bundle (one sprite) before it.
+void AddSpriteAndBundle(const fs::path& path, const std::string& bundle, const std::string& sprite,
+                        const std::string& added) {
+  nlohmann::ordered_json list = nlohmann::ordered_json::parse(ReadText(path));
+  auto& bundles = list["bundles"];
+  const auto at = std::find_if(bundles.begin(), bundles.end(), [&](const auto& b) { return b["name"] == bundle; });
+  ASSERT_NE(at, bundles.end()) << bundle << " in " << path;
+  (*at)["sprites"].push_back(sprite);
+  bundles.insert(at, nlohmann::ordered_json{{"name", added}, {"sprites", {"UI/Star"}}});
+  WriteText(path, list.dump(2));
+}
 // What the round after the tutorial cost: the tickets of the last save before it started (or
 // those the launch started with) less those of the first save after; -1 without such a round.
 int TicketsForTheRound(const ProgramRun& run, int startTickets = -1) {
@@ -165,10 +176,7 @@ TEST_F(HotUpdate, ReleasesReachTheInstalledGameAndWhatDoesNotCheckOutNeverDoes) 
   // The bundle now carries the home screen's card picture, drawn as a red gift box.
   fs::copy_file(assets / "Sprites/minigames/Box.png", assets / "Sprites/bingo/MiniCard.png",
                 fs::copy_options::overwrite_existing);
-  Replace(content / "bundles.json", R"("sprites": ["UI/Panel"])", R"("sprites": ["UI/Panel", "bingo/MiniCard"])");
-  Replace(content / "bundles.json", R"({ "name": "taskpanel",)",
-          R"({ "name": "eventpanel", "sprites": ["UI/Star"] },
-    { "name": "taskpanel",)");
+  AddSpriteAndBundle(content / "bundles.json", "taskpanel", "bingo/MiniCard", "eventpanel");
   const ProgramRun second = Publish("r2");
   ASSERT_TRUE(second.Exited(0)) << second.output;
   EXPECT_TRUE(second.Has("against r1: 1 added, 6 changed, 0 removed")) << second.output;
