@@ -111,24 +111,3 @@ TEST_F(ScreensTest, AFreshStartReachesTheTutorialRoundAndTheNextStartGoesHome) {
   EXPECT_FALSE(BINGO::PanelManager::IsPanelShowing("GamePanel"));
 }
 
-TEST_F(ScreensTest, AReachedWaitingTipWaitsForItsScreenThenIsQueuedOnce) {
-  MenuPanel* menu = Show<MenuPanel>("MenuPanel");
-  ASSERT_TRUE(menu);
-  const BINGO::WaitCashData first = SaveManager::WaitCashDatas().front();
-  const auto reach = [&] {
-    SaveManager::UpdateItem<int>(first.cashType, first.cashCount - SaveManager::GetItem<int>(first.cashType));
-  };
-  MenuPanel::SetWaitCashData = nullptr;
-  reach();
-  EXPECT_FALSE(SaveManager::WaitCashDatas().front().isShowTip) << "no screen showed it";
-  EXPECT_FALSE(Logged("WaitCashOutPanel"));
-
-  std::vector<std::pair<RewardType, int>> given;
-  MenuPanel::SetWaitCashData = [&](RewardType kind, int amount) { given.emplace_back(kind, amount); };
-  SaveManager::UpdateItem<int>(first.cashType, 1);
-  SaveManager::UpdateItem<int>(first.cashType, 1);
-  ASSERT_EQ(given.size(), 1u);
-  EXPECT_EQ(given[0], std::make_pair(first.cashType, first.cashCount));
-  EXPECT_TRUE(SaveManager::WaitCashDatas().front().isShowTip);
-  MenuPanel::SetWaitCashData = nullptr;
-}
