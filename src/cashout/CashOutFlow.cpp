@@ -142,6 +142,7 @@ void SendStage(const CashWithDrawConfigData& row, int stage) {
   const Stages* stages = StagesOf(row, &prefix);
   if (!stages || stage < 1 || stage > 4) return;
   if (auto* analytics = AdjustEventManager::Instance()) (analytics->*(*stages)[stage - 1])();
+  if (StageWatch::sent) StageWatch::sent(prefix + std::to_string(stage));
 }
 
 SubmitResult Submit(const CashWithDrawConfigData& row, CashTaskData& data, const std::string& account, DateTime now) {

@@ -3,10 +3,12 @@
 // Nothing here pays anything: balances are in-game and virtual.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 
 #include "core/save/UserData.h"
+#include "platform/engine/ResetHooks.h"
 #include "platform/system/DateTime.h"
 #include "tables/CashWithDrawConfig.h"
 
@@ -47,6 +49,14 @@ std::string AmountText(int cents);
 
 // The stage analytics of a level (stage 1 ... 4); levels without a name send nothing.
 void SendStage(const CashWithDrawConfigData& row, int stage);
+// Told the name of every stage event sent (the bot's log, tests).
+struct StageWatch {
+  static inline std::function<void(const std::string&)> sent;
+
+ private:
+  static void Clear() { sent = {}; }
+  static inline const bool resetHooked_ = Platform::ResetHooks::Add(&Clear);
+};
 // The event name a stage sends, empty when none ("task100_1", "A_task_2", ...).
 std::string StageEventName(const CashWithDrawConfigData& row, int stage);
 
