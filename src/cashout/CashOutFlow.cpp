@@ -178,11 +178,11 @@ void Advance(const CashWithDrawConfigData& row, CashTaskData& data, int stage, D
 
 StageMessage MessageFor(int stage, const CashWithDrawConfigData& row, int next) {
   if (stage == 1) {
-    const int hours = row.cashTasks.empty() ? 0 : row.cashTasks[0].cashDay * 24;
-    return {"Stage started!",
-            Format("You started the stages of this in-game level. The first countdown takes about {0} hours; "
-                   "play slots meanwhile. Balances are virtual and are never paid out.",
-                   hours)};
+    const CashTask first = row.cashTasks.empty() ? CashTask{} : row.cashTasks[0];
+    const std::string wait = first.cashDay > 0 ? Format(", then wait about {0} hours", first.cashDay * 24) : "";
+    return {"Level started!",
+            Format("First task: receive bingo rewards {0} times{1}. Balances are virtual and are never paid out.",
+                   first.bingoSlot, wait)};
   }
   const bool valid = next >= 0 && next < static_cast<int>(row.cashTasks.size());
   if (valid && KindOf(row.cashTasks[next]) == TaskType::SevenCD)

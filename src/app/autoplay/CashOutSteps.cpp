@@ -1,6 +1,7 @@
 #include "app/autoplay/CashOutSteps.h"
 
 #include "cashout/CashItem.h"
+#include "cashout/CashOutFlow.h"
 #include "cashout/CashWithDrawPanel.h"
 #include "core/save/SaveManager.h"
 #include "delivery/DownloadPartial.h"
@@ -25,6 +26,12 @@ bool Pressable(GameObject* object) {
 }
 
 }  // namespace
+
+CashOutSteps::CashOutSteps(Say say) : say_(std::move(say)) {
+  BINGO::CashOutFlow::StageWatch::sent = [this](const std::string& name) { say_("cash-out stage event " + name); };
+}
+
+CashOutSteps::~CashOutSteps() { BINGO::CashOutFlow::StageWatch::sent = {}; }
 
 bool CashOutSteps::Press(BINGO::Panel& popup, const std::string& path, const std::string& what) {
   GameObject* object = popup.gameObject()->Find(path);

@@ -17,7 +17,10 @@ class CashOutSteps {
  public:
   using Say = std::function<void(const std::string&)>;
 
-  explicit CashOutSteps(Say say) : say_(std::move(say)) {}
+  explicit CashOutSteps(Say say);
+  ~CashOutSteps();
+  CashOutSteps(const CashOutSteps&) = delete;
+  CashOutSteps& operator=(const CashOutSteps&) = delete;
 
   // A screen showed: the cash-out screen is walked from its first level each time.
   void Shown(const std::string& panel) {
