@@ -42,6 +42,20 @@ TEST_F(ScreensTest, DuringTheTutorialTheGoldAndCashButtonsDoNothing) {
   EXPECT_TRUE(BINGO::PanelManager::IsPanelShowing("FreeRewardPanel"));
 }
 
+TEST_F(ScreensTest, AReachedTipIsQueuedOnceAndMarkedWhenItsPopUpShows) {
+  MenuPanel* menu = Show<MenuPanel>("MenuPanel");
+  ASSERT_TRUE(menu);
+  BINGO::PanelManager::ShowPanel("SettingPanel");  // a pop-up showing: the tip waits in the queue
+  const BINGO::WaitCashData first = SaveManager::WaitCashDatas().front();
+  SaveManager::UpdateItem<int>(first.cashType, first.cashCount - SaveManager::GetItem<int>(first.cashType));
+  SaveManager::UpdateItem<int>(first.cashType, 1);
+  EXPECT_EQ(BINGO::PanelManager::needShowPanels(), std::vector<std::string>{"WaitCashOutPanel"});
+  EXPECT_FALSE(SaveManager::WaitCashDatas().front().isShowTip) << "queued, not yet shown";
+  BINGO::PanelManager::HidePanel("SettingPanel");
+  ASSERT_TRUE(Platform::Application::RunUntil([] { return BINGO::PanelManager::IsPanelShowing("WaitCashOutPanel"); }, 3));
+  EXPECT_TRUE(SaveManager::WaitCashDatas().front().isShowTip);
+}
+
 TEST_F(ScreensTest, SettingsActAtOnceAndSurviveARestart) {
   Platform::Instantiate("AudioManager");
   Platform::Application::Step(1);
