@@ -32,8 +32,7 @@ namespace {
 constexpr const char* kWaitCountdown = "Please wait for the countdown to end!";
 constexpr const char* kTaskDone = "Task complete. Tap CONFIRM for the next stage.";
 constexpr const char* kLastFirst = "You completed every task. Watch one last ad to start the final countdown.";
-constexpr const char* kLastWaiting =
-    "Final countdown: up to 7 days. This is the last in-game stage; nothing is paid out at its end.";
+constexpr const char* kLastWaiting = "Final countdown: up to 7 days. Nothing is paid out at its end.";
 constexpr const char* kLastFailed = "The final countdown stopped. Watch an ad to start it again.";
 const Color kGreyed{0.55f, 0.55f, 0.55f, 1};
 

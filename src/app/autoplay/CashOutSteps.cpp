@@ -99,8 +99,9 @@ bool CashOutSteps::OnCashScreen(BINGO::Panel& popup) {
     const bool can = data->state == BINGO::cashTaskState::Can;
     const bool confirm = data->state == BINGO::cashTaskState::In && screen->PlainShowing();
     if ((can || confirm) && Press(popup, "Buttons/Submit", can ? "SUBMIT" : "CONFIRM")) {
-      acted_ = true;
+      // A confirmed task opens the next one at once: its ad button may be pressed next.
       if (confirm) ++advanced_;
+      else acted_ = true;
       return true;
     }
     if (screen->SpeedUpShowing() && Press(popup, "Buttons/SpeedUp", "SPEED UP")) {
