@@ -9,11 +9,13 @@
 #include "audio/AudioManager.h"
 #include "audio/AudioRegistration.h"
 #include "bingo/BingoRegistration.h"
+#include "cashout/CashoutRegistration.h"
 #include "core/CoreRegistration.h"
 #include "core/GameManager.h"
 #include "core/save/SaveManager.h"
 #include "core/save/SaveRegistration.h"
 #include "delivery/DeliveryRegistration.h"
+#include "delivery/DownloadPartials.h"
 #include "minigames/MinigamesRegistration.h"
 #include "platform/ads/SimulatedAdNetwork.h"
 #include "platform/registration/EngineRegistration.h"
@@ -58,6 +60,7 @@ void RegisterAppComponents() {
   BINGO::RegisterMinigamesComponents();
   BINGO::RegisterTasksComponents();
   BINGO::RegisterShopComponents();
+  BINGO::RegisterCashoutComponents();
   BINGO::RegisterDeliveryComponents();
   BINGO::RegisterScreensComponents();
 }
@@ -70,6 +73,7 @@ void ConnectGame() {
   BINGO::ConnectRewardsLinks();
   BINGO::ConnectMinigamesLinks();
   BINGO::ConnectScreensLinks();
+  BINGO::DownloadPartial_Cash::ConnectCashPanels();
   // While an ad plays, the back key is the ad's.
   BINGO::PanelManager::backBlocked = [] { return Platform::SimulatedAdNetwork::IsShowing(); };
   BINGO::GameManager::SetCloseGameSender([] {

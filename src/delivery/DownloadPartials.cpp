@@ -1,6 +1,7 @@
 #include "delivery/DownloadPartials.h"
 
 #include "ads_analytics/AdjustEventManager.h"
+#include "cashout/CashOutLinks.h"
 #include "core/EventManager.h"
 #include "core/save/SaveManager.h"
 #include "delivery/ABTools.h"
@@ -33,6 +34,10 @@ void DownloadPartial_Prize::OnDownloadFunc() {
   SaveManager::UpdatePrizeDownloadState();
   Analytics(&AdjustEventManager::SendUpPUZZLE_OK);
   EventManager::DispatchEvent("IsPrizeDownloadEventListener");
+}
+
+void DownloadPartial_Cash::ConnectCashPanels() {
+  CashOutLinks::ShowCashPanel = [](const std::string& name) { return ABTools::ShowCashPanel(name); };
 }
 
 void DownloadPartial_Cash::Awake() {

@@ -17,6 +17,8 @@ class DownloadPartial_Prize : public DownloadPartial {
 class DownloadPartial_Cash : public DownloadPartial {
  public:
   std::string_view TypeName() const override { return "DownloadPartial_Cash"; }
+  // The cash-out screens open one another from the feature bundle.
+  static void ConnectCashPanels();
   void Awake() override;
   bool GetDownloadState() override;
   void ShowPanel() override;

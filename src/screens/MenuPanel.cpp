@@ -2,8 +2,10 @@
 
 #include "ads_analytics/AdjustEventManager.h"
 #include "bingo/guide/GuideManager.h"
+#include "cashout/WaitCashOutPanel.h"
 #include "core/Extension.h"
 #include "core/save/SaveManager.h"
+#include "delivery/ABTools.h"
 #include "minigames/FreeRewardPanel.h"
 #include "platform/anim/UIShortcuts.h"
 #include "platform/engine/Fields.h"
@@ -104,7 +106,7 @@ void MenuPanel::InitButton() {
 void MenuPanel::OpenFreeOrWithdraw(bool cash) {
   if (SaveManager::GetGameGuideStep() < GuideStep::Step_NewbieGuideCompleted) return;
   if (SaveManager::IsCashoutDownload()) {
-    PanelManager::ShowPanel(cash ? "CashWithDraw" : "GoldWithDrawPanel");
+    ABTools::ShowCashPanel(cash ? "CashWithDraw" : "GoldWithDrawPanel");
     return;
   }
   FreeRewardPanel::SetIsState(cash);
@@ -146,17 +148,14 @@ void MenuPanel::OnCashChanged(RewardType type) {
 }
 
 void MenuPanel::OnWaitCashTip(RewardType) {
-  // Without a waiting screen to take it the tip stays unshown, for the build that has one.
-  if (!SetWaitCashData) return;
+  // The last reached amount not yet shown; the pop-up marks it shown when it shows it, so a
+  // queued pop-up that never shows leaves the tip to be found again.
   const WaitCashData* found = nullptr;
   for (const WaitCashData& d : SaveManager::WaitCashDatas())
     if (!d.isShowTip && SaveManager::GetItem<int>(d.cashType) >= d.cashCount) found = &d;
   if (!found) return;
-  const RewardType kind = found->cashType;
-  const int amount = found->cashCount;
-  SaveManager::UpdateCashHadShow(kind, amount);
-  if (SetWaitCashData) SetWaitCashData(kind, amount);
-  PanelManager::AddNeedShowPanel("WaitCashOutPanel");
+  WaitCashOutPanel::SetWaitCashData(found->cashType, found->cashCount);
+  if (!PanelManager::IsQueued("WaitCashOutPanel")) PanelManager::AddNeedShowPanel("WaitCashOutPanel");
 }
 
 bool MenuPanel::UpdateCashOutStates() {

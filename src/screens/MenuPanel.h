@@ -45,10 +45,6 @@ class MenuPanel : public Panel {
   static constexpr int kGoldMilestones[] = {10, 20, 50, 80, 100, 200, 500, 1000, 2000};
   static constexpr int MilestoneThreshold(int milestone) { return milestone * 10000 - 1; }
 
-  // The waiting screen's data (kind and amount) before it is queued; set by that screen. While
-  // no screen has set it, reached amounts are neither marked shown nor queued.
-  static inline std::function<void(RewardType, int)> SetWaitCashData;
-
   static MenuPanel* Instance() { return instance_.Get(); }
 
   void InOrOutGame();

@@ -2,6 +2,12 @@
 
 #include "platform/templates/ComponentRegistry.h"
 #include "widgets/BezierMove.h"
+#include "widgets/Broadcast.h"
+#include "widgets/BroadcastItem.h"
+#include "widgets/DisplayLongText.h"
+#include "widgets/EasyInputField.h"
+#include "widgets/EasyScroll.h"
+#include "widgets/EasyScrollItem.h"
 #include "widgets/EasySlot.h"
 #include "widgets/LongObjSlider.h"
 #include "widgets/NeonLight.h"
@@ -10,6 +16,7 @@
 #include "widgets/RollNum.h"
 #include "widgets/SimpleButtonAni.h"
 #include "widgets/StarsBlink.h"
+#include "widgets/TextVerticalMultiColor.h"
 
 namespace V_Module {
 
@@ -24,6 +31,13 @@ void RegisterWidgetsComponents() {
   Platform::ComponentRegistry::Register<StarItem>();
   Platform::ComponentRegistry::Register<BezierMove>();
   Platform::ComponentRegistry::Register<EasySlot>();
+  Platform::ComponentRegistry::Register<Broadcast>();
+  Platform::ComponentRegistry::Register<BroadcastItem>();
+  Platform::ComponentRegistry::Register<EasyScroll>();
+  Platform::ComponentRegistry::Register<EasyScrollItem>();
+  Platform::ComponentRegistry::Register<EasyInputField>();
+  Platform::ComponentRegistry::Register<DisplayLongText>();
+  Platform::ComponentRegistry::Register<TextVerticalMultiColor>();
 }
 
 }  // namespace V_Module

@@ -271,8 +271,9 @@ TEST_F(SaveStoreTest, CashOutProgressEntries) {
   SaveManager::UpdateItem<int>(RewardType::Cash, 20000);
   SaveManager::UpdateCashHadShow(RewardType::Cash, 10000);
   const auto& tips = SaveManager::WaitCashDatas();
-  EXPECT_TRUE(tips[0].isShowTip && tips[1].isShowTip && tips[3].isShowTip);
+  EXPECT_TRUE(tips[0].isShowTip && tips[1].isShowTip);
   EXPECT_FALSE(tips[2].isShowTip);
+  EXPECT_FALSE(tips[3].isShowTip) << "a cash balance marks no gift-card tip of the same amount";
 }
 
 TEST_F(SaveStoreTest, TheSecondGameOfADayUnlocksOnce) {

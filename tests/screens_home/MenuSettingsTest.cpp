@@ -42,6 +42,20 @@ TEST_F(ScreensTest, DuringTheTutorialTheGoldAndCashButtonsDoNothing) {
   EXPECT_TRUE(BINGO::PanelManager::IsPanelShowing("FreeRewardPanel"));
 }
 
+TEST_F(ScreensTest, AReachedTipIsQueuedOnceAndMarkedWhenItsPopUpShows) {
+  MenuPanel* menu = Show<MenuPanel>("MenuPanel");
+  ASSERT_TRUE(menu);
+  BINGO::PanelManager::ShowPanel("SettingPanel");  // a pop-up showing: the tip waits in the queue
+  const BINGO::WaitCashData first = SaveManager::WaitCashDatas().front();
+  SaveManager::UpdateItem<int>(first.cashType, first.cashCount - SaveManager::GetItem<int>(first.cashType));
+  SaveManager::UpdateItem<int>(first.cashType, 1);
+  EXPECT_EQ(BINGO::PanelManager::needShowPanels(), std::vector<std::string>{"WaitCashOutPanel"});
+  EXPECT_FALSE(SaveManager::WaitCashDatas().front().isShowTip) << "queued, not yet shown";
+  BINGO::PanelManager::HidePanel("SettingPanel");
+  ASSERT_TRUE(Platform::Application::RunUntil([] { return BINGO::PanelManager::IsPanelShowing("WaitCashOutPanel"); }, 3));
+  EXPECT_TRUE(SaveManager::WaitCashDatas().front().isShowTip);
+}
+
 TEST_F(ScreensTest, SettingsActAtOnceAndSurviveARestart) {
   Platform::Instantiate("AudioManager");
   Platform::Application::Step(1);
@@ -111,24 +125,3 @@ TEST_F(ScreensTest, AFreshStartReachesTheTutorialRoundAndTheNextStartGoesHome) {
   EXPECT_FALSE(BINGO::PanelManager::IsPanelShowing("GamePanel"));
 }
 
-TEST_F(ScreensTest, AReachedWaitingTipWaitsForItsScreenThenIsQueuedOnce) {
-  MenuPanel* menu = Show<MenuPanel>("MenuPanel");
-  ASSERT_TRUE(menu);
-  const BINGO::WaitCashData first = SaveManager::WaitCashDatas().front();
-  const auto reach = [&] {
-    SaveManager::UpdateItem<int>(first.cashType, first.cashCount - SaveManager::GetItem<int>(first.cashType));
-  };
-  MenuPanel::SetWaitCashData = nullptr;
-  reach();
-  EXPECT_FALSE(SaveManager::WaitCashDatas().front().isShowTip) << "no screen showed it";
-  EXPECT_FALSE(Logged("WaitCashOutPanel"));
-
-  std::vector<std::pair<RewardType, int>> given;
-  MenuPanel::SetWaitCashData = [&](RewardType kind, int amount) { given.emplace_back(kind, amount); };
-  SaveManager::UpdateItem<int>(first.cashType, 1);
-  SaveManager::UpdateItem<int>(first.cashType, 1);
-  ASSERT_EQ(given.size(), 1u);
-  EXPECT_EQ(given[0], std::make_pair(first.cashType, first.cashCount));
-  EXPECT_TRUE(SaveManager::WaitCashDatas().front().isShowTip);
-  MenuPanel::SetWaitCashData = nullptr;
-}

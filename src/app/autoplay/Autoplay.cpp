@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/autoplay/FeatureVisits.h"
+#include "app/autoplay/CashOutSteps.h"
 #include "app/autoplay/SaveLines.h"
 #include "bingo/BingoBoard.h"
 #include "bingo/BingoBoardsCtrl.h"
@@ -185,10 +186,10 @@ class Bot {
   }
 
   static std::vector<std::string> PanelNames() {
-    std::vector<std::string> names;
+    // The cash-out screen keeps its bundle template's name; first, so that the pop-ups it
+    // opens count as above it.
+    std::vector<std::string> names{"CashWithDraw"};
     for (auto n : BINGO::PanelName::GetPanelNames()) names.emplace_back(n);
-    names.emplace_back("GoldWithDrawPanel");
-    names.emplace_back("CashWithDraw");
     return names;
   }
   std::string Showing() const {
@@ -280,6 +281,10 @@ class Bot {
     if (Time::time - lastPopupClick_ < kPopupPause) return true;
     const std::string name = popup->GetPanelName();
     if (name == "DisclaimerPanel") s_.disclaimerShown = true;
+    if (cashOut_.OnPopup(*popup)) {
+      lastPopupClick_ = Time::time;
+      return true;
+    }
     if (auto* scratch = dynamic_cast<BINGO::ScratchPanel*>(popup); scratch && Scratch(*scratch)) return true;
     if (name == "RewardItemPanel" && BINGO::RewardItemPanel::ad == BINGO::ScratchPanel::kClaimAd &&
         s_.scratchCardsPlayed % 2 == 0) {
@@ -369,6 +374,7 @@ class Bot {
       inRound_ = false;
       const int balls = static_cast<int>(BINGO::GameHelper::shownNums().size());
       flow_.RoundEnded(lines, balls, roundDaubs_, s_.adsWatched);
+      cashOut_.RoundEnded();
       Line("round ends: " + std::to_string(lines) + " line(s), " + std::to_string(roundDaubs_) + " daub(s), " +
            std::to_string(balls) + " ball(s) called");
     }
@@ -486,6 +492,10 @@ class Bot {
       return;
     }
     if (Time::time - lastPopupClick_ < kPopupPause) return;
+    if (cashOut_.AtHome()) {
+      lastPopupClick_ = Time::time;
+      return;
+    }
     if (!scratchOpenedAtHome_ && HasWholeScratchCard() && home->m_ScratchButton) {
       scratchOpenedAtHome_ = true;
       lastPopupClick_ = Time::time;
@@ -546,10 +556,12 @@ class Bot {
   FlowCheck flow_;
   FeatureVisits features_{[this](const std::string& text) { Line(text); },
                           [this](const std::string& name) { Screenshot(name); }};
+  CashOutSteps cashOut_{[this](const std::string& text) { Line(text); }};
   std::map<const Button*, int> clicks_;  // since the last pop-up showed
   BINGO::PanelSystemEventHandler onPanel_{[this](BINGO::Panel*, const BINGO::PanelEventArgs& args) {
     if (args.panelState != BINGO::PanelState::Show) return;
     clicks_.clear();
+    cashOut_.Shown(args.panelName);
     if (args.panelName == "ScratchPanel") cardsThisVisit_ = strokeRow_ = 0;
   }};
   // A save that fails ends the run, with what the player was told as the reason: it explains

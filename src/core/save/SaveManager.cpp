@@ -437,8 +437,8 @@ void SaveManager::UpdateCashHadShow(RewardType type, int cashCount) {
   }
   if (!cash) return;
   const int held = GetItem<int>(RewardType::Cash);
-  for (auto& tip : tips)
-    if (tip.cashCount <= held) tip.isShowTip = true;
+  for (auto& tip : tips)  // cash amounts only: a cash balance says nothing of gift cards
+    if (tip.cashType == RewardType::Cash && tip.cashCount <= held) tip.isShowTip = true;
 }
 
 void SaveManager::InitWaitCash() { user_.InitWaitCash(); }

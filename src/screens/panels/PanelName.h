@@ -14,8 +14,8 @@
   X(LoadingPanel)            \
   X(DisclaimerPanel)         \
   X(TermsOfUsePanel)         \
-  X(GoldWithdrawPanel)       \
-  X(CashWithdrawPanel)       \
+  X(GoldWithDrawPanel)       \
+  X(CashWithDrawPanel)       \
   X(GameRulePanel)           \
   X(SettingPanel)            \
   X(AddCardPanel)            \
@@ -26,7 +26,7 @@
   X(PrizePanel)              \
   X(PrizeRulePanel)          \
   X(RePlayPanel)             \
-  X(GoldWithdrawHelpPanel)   \
+  X(GoldWithDrawHelpPanel)   \
   X(HalfWheelPanel)          \
   X(GameSettlementPanel)     \
   X(BingoSlotsPanel)         \
