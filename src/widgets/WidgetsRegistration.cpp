@@ -4,6 +4,8 @@
 #include "widgets/BezierMove.h"
 #include "widgets/EasySlot.h"
 #include "widgets/LongObjSlider.h"
+#include "widgets/Marquee.h"
+#include "widgets/MarqueeItem.h"
 #include "widgets/NeonLight.h"
 #include "widgets/PanelAddButtonAni.h"
 #include "widgets/Progress.h"
@@ -24,6 +26,8 @@ void RegisterWidgetsComponents() {
   Platform::ComponentRegistry::Register<StarItem>();
   Platform::ComponentRegistry::Register<BezierMove>();
   Platform::ComponentRegistry::Register<EasySlot>();
+  Platform::ComponentRegistry::Register<Marquee>();
+  Platform::ComponentRegistry::Register<MarqueeItem>();
 }
 
 }  // namespace V_Module
