@@ -10,6 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/autoplay/PrizeSteps.h"
 #include "app/autoplay/SaveLines.h"
 #include "bingo/BingoBoard.h"
 #include "bingo/BingoBoardsCtrl.h"
@@ -484,6 +485,7 @@ class Bot {
       return;
     }
     if (Time::time - lastPopupClick_ < kPopupPause) return;
+    if (prize_.AtHome()) return;
     if (!scratchOpenedAtHome_ && HasWholeScratchCard() && home->m_ScratchButton) {
       scratchOpenedAtHome_ = true;
       lastPopupClick_ = Time::time;
@@ -531,6 +533,7 @@ class Bot {
     TrackRound();
     if (HandleAd()) return;
     if (HandleGuide()) return;
+    if (prize_.OnScreen()) return;
     if (HandlePopup()) return;
     Daub();
     AtHome();
@@ -541,6 +544,9 @@ class Bot {
   AutoplaySummary s_;
   std::set<std::string> shown_;
   FlowCheck flow_;
+  PrizeSteps prize_{{[this](const std::string& text) { Line(text); }, [this](const std::string& name) { Screenshot(name); },
+                     [this] { return Time::time - lastPopupClick_ < kPopupPause; },
+                     [this] { lastPopupClick_ = Time::time; }, [] { return Time::time; }}};
   std::map<const Button*, int> clicks_;  // since the last pop-up showed
   BINGO::PanelSystemEventHandler onPanel_{[this](BINGO::Panel*, const BINGO::PanelEventArgs& args) {
     if (args.panelState != BINGO::PanelState::Show) return;

@@ -43,7 +43,6 @@ const std::set<std::string>& FlowCheck::NotBuiltYet() {
   // Each screen leaves this list when it is built. The withdraw screens go by two spellings:
   // the panel table's names and the names the downloaded screens ask for.
   static const std::set<std::string> names{
-      "PrizePanel",       "PrizeRulePanel",
       "TaskPanel",      "ShopPanel",        "ShopBuyPanel",  "CashWithDraw",     "GoldWithDrawPanel",
       "CashTipPanel",   "WaitCashOutPanel", "LuckyRewardPanel", "CashWithDrawLoginPanel", "GoldWithDrawHelpPanel",
       "GoldWithdrawPanel", "CashWithdrawPanel", "GoldWithdrawHelpPanel"};

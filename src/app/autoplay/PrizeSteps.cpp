@@ -1,0 +1,135 @@
+#include "app/autoplay/PrizeSteps.h"
+
+#include "core/save/SaveManager.h"
+#include "delivery/DownloadPartials.h"
+#include "platform/engine/GameObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Input.h"
+#include "prizes/MainRandomBubble.h"
+#include "prizes/MyPrizeItem.h"
+#include "prizes/PrizeBubbleItem.h"
+#include "prizes/PrizePanel.h"
+#include "screens/HomePanel.h"
+#include "screens/panels/PanelManager.h"
+#include "widgets/Marquee.h"
+
+namespace App {
+
+using BINGO::PanelManager;
+using BINGO::SaveManager;
+using Platform::Button;
+
+namespace {
+
+bool Pressable(const Button* b) { return b && b->interactable && b->gameObject()->activeInHierarchy(); }
+
+BINGO::PrizePanel* PrizeScreen() {
+  return dynamic_cast<BINGO::PrizePanel*>(PanelManager::GetPanel("PrizePanel"));
+}
+
+}  // namespace
+
+bool PrizeSteps::Click(void* button, const std::string& what) {
+  auto* b = static_cast<Button*>(button);
+  if (!Pressable(b) || !Platform::Input::Click(b->gameObject())) return false;
+  h_.line("clicks " + what);
+  h_.clicked();
+  return true;
+}
+
+void PrizeSteps::NewRound() {
+  const int round = SaveManager::BingoGameTimes();
+  if (round == round_) return;
+  round_ = round;
+  visited_ = homeBubble_ = false;
+}
+
+bool PrizeSteps::AtHome() {
+  auto* home = BINGO::HomePanel::Instance();
+  if (!home || !SaveManager::Instance() || h_.paused()) return false;
+  NewRound();
+  Button* lucky = home->m_LuckyRewardsButton.Get();
+  if (!SaveManager::IsPrize() || !Pressable(lucky)) return false;
+  auto* download = lucky->gameObject()->GetComponent<BINGO::DownloadPartial_Prize>();
+  if (!SaveManager::IsPrizeDownload()) {
+    if (download && download->IsFilling()) return true;  // the bar fills
+    if (downloadStarted_) return false;
+    downloadStarted_ = true;
+    return Click(lucky, "LUCKY at home: the prize feature downloads");
+  }
+  if (!homeShot_ && ruleRead_) {  // back from the prize screen, every button grown in
+    homeShot_ = true;
+    h_.screenshot("home-prizes.png");
+  }
+  if (!dailyPrize_ && home->m_FreeRewardButton && !SaveManager::IsSignToDay()) {
+    dailyPrize_ = true;
+    if (Click(home->m_FreeRewardButton.Get(), "DAILY at home")) return true;
+  }
+  if (!homeBubble_) {
+    homeBubble_ = true;
+    for (auto* bubble : home->gameObject()->GetComponentsInChildren<BINGO::MainRandomBubble>())
+      if (Click(bubble->Btn_Self.Get(), "the random bubble at home")) return true;
+  }
+  if (!visited_) {
+    visited_ = true;
+    drawsThisVisit_ = 0;
+    bubbleThisVisit_ = refreshedThisVisit_ = false;
+    return Click(lucky, "LUCKY at home: the prize screen");
+  }
+  return false;
+}
+
+bool PrizeSteps::OnScreen() {
+  BINGO::PrizePanel* screen = PrizeScreen();
+  if (!screen || !screen->IsPanelShowing()) return false;
+  // A pop-up over the prize screen is the caller's (the reward pop-up, the rules).
+  for (const char* over : {"AwardTiltePrizePanel", "PrizeRulePanel"})
+    if (PanelManager::IsPanelShowing(over)) {
+      if (std::string(over) != "PrizeRulePanel" || ruleShot_) return false;
+      if (ruleSeenAt_ < 0) ruleSeenAt_ = h_.now();
+      if (h_.now() - ruleSeenAt_ < kOpenSeconds) return true;  // it grows in before it is read
+      ruleShot_ = true;
+      h_.screenshot("prize-rules.png");
+      return false;
+    }
+  if (h_.paused() || (screen->mMarquee && screen->mMarquee->IsSpinning)) return true;
+  if (screenSeenAt_ < 0) screenSeenAt_ = h_.now();
+  if (!prizeShot_ && h_.now() - screenSeenAt_ >= kOpenSeconds) {
+    prizeShot_ = true;
+    h_.screenshot("prize.png");
+  }
+  if (Click(screen->mFreeButton.Get(), "FREE DRAW on the prize screen")) {
+    ++draws_;
+    return true;
+  }
+  for (BINGO::MyPrizeItem* item : screen->PrizeItems())
+    if (item->CanExchange() && Click(item->mExchangeButton.Get(), "EXCHANGE for " + item->Row().name)) {
+      ++exchanges_;
+      return true;
+    }
+  if (!bubbleThisVisit_) {
+    bubbleThisVisit_ = true;
+    for (const auto& bubble : screen->mBubbles)
+      if (bubble && bubble->IsPresent() && Click(bubble->mButton.Get(), "a prize bubble")) {
+        ++bubbles_;
+        return true;
+      }
+  }
+  if (drawsThisVisit_ < 2 && Click(screen->mDrawButton.Get(), "DRAW on the prize screen")) {
+    ++drawsThisVisit_;
+    ++draws_;
+    return true;
+  }
+  if (!refreshedThisVisit_ && Pressable(screen->mRefreshButton.Get())) {
+    refreshedThisVisit_ = true;
+    if (Click(screen->mRefreshButton.Get(), "REFRESH on the prize screen")) return true;
+  }
+  if (!ruleRead_) {
+    ruleRead_ = true;
+    if (Click(screen->mInfoButton.Get(), "the rules on the prize screen")) return true;
+  }
+  Click(screen->mBackButton.Get(), "back on the prize screen");
+  return true;
+}
+
+}  // namespace App
