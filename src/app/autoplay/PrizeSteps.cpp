@@ -9,6 +9,7 @@
 #include "prizes/MyPrizeItem.h"
 #include "prizes/PrizeBubbleItem.h"
 #include "prizes/PrizePanel.h"
+#include "rewards/AwardTiltePrizePanel.h"
 #include "screens/HomePanel.h"
 #include "screens/panels/PanelManager.h"
 #include "widgets/Marquee.h"
@@ -82,7 +83,15 @@ bool PrizeSteps::AtHome() {
 bool PrizeSteps::OnScreen() {
   BINGO::PrizePanel* screen = PrizeScreen();
   if (!screen || !screen->IsPanelShowing()) return false;
-  // A pop-up over the prize screen is the caller's (the reward pop-up, the rules).
+  // Once a run, a drawn piece is taken with "draw again" (a video, then the next draw).
+  auto* popup = dynamic_cast<BINGO::AwardTiltePrizePanel*>(PanelManager::GetPanel("AwardTiltePrizePanel"));
+  if (!drawAgainUsed_ && popup && popup->IsPanelShowing() && BINGO::AwardTiltePrizePanel::getPos == BINGO::PrizeGetPos::Draw &&
+      !h_.paused() && Click(popup->mDrawAgainButton.Get(), "DRAW AGAIN on the prize pop-up")) {
+    drawAgainUsed_ = true;
+    ++draws_;
+    return true;
+  }
+  // Other pop-ups over the prize screen are the caller's (the reward pop-up, the rules).
   for (const char* over : {"AwardTiltePrizePanel", "PrizeRulePanel"})
     if (PanelManager::IsPanelShowing(over)) {
       if (std::string(over) != "PrizeRulePanel" || ruleShot_) return false;

@@ -45,6 +45,7 @@ class PrizeSteps {
   bool homeBubble_ = false;     // the home screen's bubble this round
   bool dailyPrize_ = false;     // the daily prize button, once
   bool ruleRead_ = false;
+  bool drawAgainUsed_ = false;
   bool homeShot_ = false;
   bool prizeShot_ = false;
   bool ruleShot_ = false;
