@@ -30,8 +30,7 @@ BINGO::PrizePanel* PrizeScreen() {
 
 }  // namespace
 
-bool PrizeSteps::Click(void* button, const std::string& what) {
-  auto* b = static_cast<Button*>(button);
+bool PrizeSteps::Click(Button* b, const std::string& what) {
   if (!Pressable(b) || !Platform::Input::Click(b->gameObject())) return false;
   h_.line("clicks " + what);
   h_.clicked();

@@ -5,8 +5,12 @@
 #pragma once
 
 #include <functional>
-#include <set>
 #include <string>
+#include <utility>
+
+namespace Platform {
+class Button;
+}
 
 namespace App {
 
@@ -32,7 +36,7 @@ class PrizeSteps {
   int exchanges() const { return exchanges_; }
 
  private:
-  bool Click(void* button, const std::string& what);
+  bool Click(Platform::Button* button, const std::string& what);
   void NewRound();
 
   static constexpr double kOpenSeconds = 1;  // a screen's opening animation
