@@ -6,9 +6,7 @@
 #include "core/EventManager.h"
 #include "core/Extension.h"
 #include "core/GameManager.h"
-#include "core/save/SaveManager.h"
 #include "platform/engine/Fields.h"
-#include "platform/engine/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "prizes/RandomBubbleHelper.h"
@@ -23,7 +21,6 @@
 namespace BINGO {
 
 void MainRandomBubble::Fields(Platform::FieldVisitor& v) {
-  v.Field("mBody", mBody);
   v.Field("RewardImage", RewardImage);
   v.Field("Btn_Self", Btn_Self);
   v.Field("ChangeTime", ChangeTime);
@@ -36,11 +33,9 @@ void MainRandomBubble::Awake() {
     Extension::AddClickEvent(Btn_Self.Get(), [self] {
       if (self) self->OnBubbleClick();
     });
-  EventManager::AddEventListener("IsPrizeDownloadEventListener", EventManager::Action0([self] {
-    if (!self) return;
-    RandomBubbleHelper::SetFristGetRandomBubble();  // the first bubble after the download
-    self->RefreshVisible();
-  }), *this);
+  // The first bubble after the download may hold an iPhone piece.
+  EventManager::AddEventListener("IsPrizeDownloadEventListener",
+                                 EventManager::Action0([] { RandomBubbleHelper::SetFristGetRandomBubble(); }), *this);
 }
 
 void MainRandomBubble::CollectSprites() {
@@ -57,13 +52,7 @@ void MainRandomBubble::CollectSprites() {
   }
 }
 
-void MainRandomBubble::RefreshVisible() {
-  const bool show = SaveManager::Instance() && SaveManager::IsPrizeDownload();
-  if (mBody && mBody.Get() != gameObject()) mBody->SetActive(show);
-}
-
 void MainRandomBubble::OnEnable() {
-  RefreshVisible();
   if (!AllShowSprites.empty() && RewardImage) cycle_ = StartCoroutine(ShowSprites());
 }
 
@@ -76,6 +65,7 @@ Platform::Routine MainRandomBubble::ShowSprites() {
   while (true) {
     ShowIndex %= static_cast<int>(AllShowSprites.size());
     RewardImage->sprite = AllShowSprites[ShowIndex];
+    RewardImage->color.a = 1;
     Extension::SetImageScaleMaxSize(RewardImage.Get(), kIconBox);
     co_await Platform::Wait::SecondsRealtime(ChangeTime);
     ShowIndex = (ShowIndex + 1) % static_cast<int>(AllShowSprites.size());

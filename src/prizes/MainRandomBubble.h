@@ -1,6 +1,7 @@
-// The home screen's random bubble: once the prize feature is downloaded it floats on the home
-// screen cycling through the pictures of what it may hold; a tap draws (or shows again the
-// draw not yet claimed) and opens the matching reward pop-up, claimed through an ad.
+// The home screen's random bubble, inside the glass ball that floats over the home screen
+// once the prize feature is downloaded: it cycles through the pictures of what it may hold;
+// a tap draws (or shows again the draw not yet claimed) and opens the matching reward pop-up,
+// claimed through an ad.
 #pragma once
 
 #include <memory>
@@ -13,7 +14,6 @@
 
 namespace Platform {
 class Button;
-class GameObject;
 class Image;
 class Sprite;
 }  // namespace Platform
@@ -22,7 +22,6 @@ namespace BINGO {
 
 class MainRandomBubble : public Platform::Behaviour {
  public:
-  Platform::Ptr<Platform::GameObject> mBody;  // shown once the prize feature is downloaded
   Platform::Ptr<Platform::Image> RewardImage;
   Platform::Ptr<Platform::Button> Btn_Self;
   float ChangeTime = 0.5f;
@@ -42,7 +41,6 @@ class MainRandomBubble : public Platform::Behaviour {
 
  private:
   void CollectSprites();
-  void RefreshVisible();
   Platform::Routine ShowSprites();
   Platform::RoutineHandle cycle_;
 };

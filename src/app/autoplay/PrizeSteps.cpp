@@ -3,9 +3,9 @@
 #include "core/save/SaveManager.h"
 #include "delivery/DownloadPartials.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/RectTransform.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Input.h"
-#include "prizes/MainRandomBubble.h"
 #include "prizes/MyPrizeItem.h"
 #include "prizes/PrizeBubbleItem.h"
 #include "prizes/PrizePanel.h"
@@ -23,6 +23,13 @@ using Platform::Button;
 namespace {
 
 bool Pressable(const Button* b) { return b && b->interactable && b->gameObject()->activeInHierarchy(); }
+
+// Its centre a good way inside the screen, where a player sees it whole.
+bool WellInside(const Platform::GameObject* object) {
+  constexpr float kMargin = 200;
+  const Platform::Vector2 p = Platform::Input::ScreenPointOf(object), size = Platform::RectTransform::RootSize();
+  return p.x >= kMargin && p.y >= kMargin && p.x <= size.x - kMargin && p.y <= size.y - kMargin;
+}
 
 BINGO::PrizePanel* PrizeScreen() {
   return dynamic_cast<BINGO::PrizePanel*>(PanelManager::GetPanel("PrizePanel"));
@@ -65,10 +72,24 @@ bool PrizeSteps::AtHome() {
     dailyPrize_ = true;
     if (Click(home->m_FreeRewardButton.Get(), "DAILY at home")) return true;
   }
+  // The random bubble rides the glass ball, which can be tapped while it flies (it starts off
+  // the screen's edge): the first time the bot waits for it, later only a ball in reach is tapped.
   if (!homeBubble_) {
-    homeBubble_ = true;
-    for (auto* bubble : home->gameObject()->GetComponentsInChildren<BINGO::MainRandomBubble>())
-      if (Click(bubble->Btn_Self.Get(), "the random bubble at home")) return true;
+    Button* ball = home->m_GlassBallButton.Get();
+    if (Pressable(ball) && (glassBallTapped_ || WellInside(ball->gameObject()))) {
+      if (!glassBallTapped_) h_.screenshot("home-glassball.png");
+      if (Click(ball, "the glass ball's random bubble at home")) {
+        homeBubble_ = glassBallTapped_ = true;
+        return true;
+      }
+    }
+    if (glassBallTapped_) {
+      homeBubble_ = true;
+    } else {
+      if (glassBallWaitFrom_ < 0) glassBallWaitFrom_ = h_.now();
+      if (h_.now() - glassBallWaitFrom_ < kGlassBallWait) return true;
+      glassBallTapped_ = homeBubble_ = true;  // gives up on it
+    }
   }
   if (!visited_) {
     visited_ = true;

@@ -39,10 +39,12 @@ class PrizeSteps {
   bool Click(Platform::Button* button, const std::string& what);
   void NewRound();
 
-  static constexpr double kOpenSeconds = 1;  // a screen's opening animation
+  static constexpr double kOpenSeconds = 1;      // a screen's opening animation
+  static constexpr double kGlassBallWait = 55;   // the ball shows 30 s after it is, for 20 s
 
   Hooks h_;
-  double screenSeenAt_ = -1, ruleSeenAt_ = -1;
+  double screenSeenAt_ = -1, ruleSeenAt_ = -1, glassBallWaitFrom_ = -1;
+  bool glassBallTapped_ = false;
   int round_ = -1;
   bool downloadStarted_ = false;
   bool visited_ = false;        // the prize screen this round
