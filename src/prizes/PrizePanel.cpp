@@ -168,13 +168,13 @@ bool PrizePanel::StartDraw() {
     CheckBtnState();
     return false;
   }
-  if (!SaveManager::IsFristSpinPrize()) SaveManager::SetIsFristSpinPrize(true);
   const int index = PrizeDataHelper::FromWeight(weights);
   GameManager::Log(Format("实物碎片目标下标：{0}", index));
   if (!mMarquee || !mMarquee->StartDraw(index)) {
     Platform::Log::Error("PrizePanel: the ring cannot run to slot {}", index);
-    return false;
+    return false;  // the free draw stays unused
   }
+  if (!SaveManager::IsFristSpinPrize()) SaveManager::SetIsFristSpinPrize(true);
   CheckBtnState();
   return true;
 }
