@@ -14,12 +14,16 @@
 #include "core/GameManager.h"
 #include "core/save/SaveManager.h"
 #include "core/save/SaveRegistration.h"
+#include "core/time/TimeRegistration.h"
+#include "delivery/ABTools.h"
 #include "delivery/DeliveryRegistration.h"
 #include "delivery/DownloadPartials.h"
 #include "minigames/MinigamesRegistration.h"
 #include "platform/ads/SimulatedAdNetwork.h"
 #include "platform/registration/EngineRegistration.h"
 #include "platform/templates/ComponentRegistry.h"
+#include "prizes/PrizeLinks.h"
+#include "prizes/PrizesRegistration.h"
 #include "rewards/RewardsRegistration.h"
 #include "screens/ScreensRegistration.h"
 #include "screens/panels/PanelManager.h"
@@ -53,6 +57,7 @@ void RegisterAppComponents() {
   BINGO::RegisterAudioComponents();
   BINGO::RegisterCoreComponents();
   BINGO::RegisterSaveComponents();
+  BINGO::RegisterTimeComponents();
   V_Module::RegisterWidgetsComponents();
   BINGO::RegisterAdsAnalyticsComponents();
   BINGO::RegisterRewardsComponents();
@@ -61,6 +66,7 @@ void RegisterAppComponents() {
   BINGO::RegisterTasksComponents();
   BINGO::RegisterShopComponents();
   BINGO::RegisterCashoutComponents();
+  BINGO::RegisterPrizesComponents();
   BINGO::RegisterDeliveryComponents();
   BINGO::RegisterScreensComponents();
 }
@@ -74,6 +80,9 @@ void ConnectGame() {
   BINGO::ConnectMinigamesLinks();
   BINGO::ConnectScreensLinks();
   BINGO::DownloadPartial_Cash::ConnectCashPanels();
+  BINGO::PrizeLinks::ShowBundlePanel = [](const std::string& name, const std::string& bundle) {
+    return BINGO::ABTools::ShowPanle(name, bundle);
+  };
   // While an ad plays, the back key is the ad's.
   BINGO::PanelManager::backBlocked = [] { return Platform::SimulatedAdNetwork::IsShowing(); };
   BINGO::GameManager::SetCloseGameSender([] {

@@ -32,6 +32,7 @@ void DownloadPartial_Prize::ShowPanel() { ABTools::ShowPanle("PrizePanel", abNam
 void DownloadPartial_Prize::SendAdjust() { Analytics(&AdjustEventManager::SendUpPUZZLE_Click); }
 void DownloadPartial_Prize::OnDownloadFunc() {
   SaveManager::UpdatePrizeDownloadState();
+  SaveManager::Checkpoint("feature download");  // the fill plays once per installation
   Analytics(&AdjustEventManager::SendUpPUZZLE_OK);
   EventManager::DispatchEvent("IsPrizeDownloadEventListener");
 }

@@ -1,9 +1,12 @@
 #include "rewards/AwardTiltePrizePanel.h"
 
+#include <algorithm>
 #include <string>
+#include <utility>
 
 #include "audio/AudioManager.h"
 #include "core/Extension.h"
+#include "core/save/SaveManager.h"
 #include "basics/text/NumberFormat.h"
 #include "platform/engine/Fields.h"
 #include "platform/engine/GameObject.h"
@@ -11,6 +14,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/ParticleSystem.h"
 #include "platform/ui/Text.h"
+#include "platform/system/Log.h"
 #include "rewards/PopupSteps.h"
 #include "rewards/PrizeDataHelper.h"
 #include "rewards/RewardDisplayRules.h"
@@ -51,6 +55,7 @@ void AwardTiltePrizePanel::InitPanel(RewardType type, float count, PrizeGetPos p
   rewardType = type;
   rewardCount = count;
   getPos = pos;
+  settlement = {};
   if (type == RewardType::LuckyPuzzle) {
     const auto lucky = PrizeDataHelper::GetLuckyPrizeReward(false);
     rewardType = lucky.rewardType;
@@ -103,7 +108,7 @@ void AwardTiltePrizePanel::SetButtons() {
   }
   switch (getPos) {
     case PrizeGetPos::Draw:
-      if (PrizeDataHelper::CheckJackpotAllHas()) {
+      if (!DrawLeftAfterThis()) {
         Show(ObjectOf(mClaimButton), true);
         Show(ObjectOf(mDrawAgainButton), false);
         Show(textClaim, false);
@@ -132,7 +137,51 @@ void AwardTiltePrizePanel::ClaimReward() {
   if (claimed_ || !gameObject()->activeInHierarchy()) return;
   claimed_ = true;
   HidePanel();
+  const bool grant = Settle();
+  auto granted = std::exchange(settlement, {}).onGranted;
+  if (!grant) return;
   RewardManager::Reward<float>(rewardType, rewardCount, PopupSteps::WorldOrigin(), TitlePrizeIconCount(rewardCount));
+  if (granted) granted();
+}
+
+bool AwardTiltePrizePanel::DrawLeftAfterThis() {
+  const auto& list = SaveManager::RealJackpotData();
+  for (int i = 0; i < static_cast<int>(list.size()); ++i)
+    if (!list[i].HasClaimed && i != settlement.jackpotIndex) return true;
+  return false;
+}
+
+bool AwardTiltePrizePanel::Settle() {
+  const PrizeSettlement& s = settlement;
+  if (s.cost > 0) {
+    const float held = SaveManager::GetItem<float>(s.costType);
+    if (held < s.cost) {
+      Platform::Log::Error("AwardTiltePrizePanel: an exchange needs {} pieces of {}, {} are held", s.cost,
+                           RewardTypeName(s.costType), held);
+      return false;
+    }
+    SaveManager::UpdateItem<float>(s.costType, -s.cost);
+  }
+  if (s.jackpotIndex >= 0) {
+    auto& list = SaveManager::RealJackpotData();
+    const bool same = s.jackpotIndex < static_cast<int>(list.size()) &&
+                      list[s.jackpotIndex].rewardType == s.jackpot.rewardType &&
+                      list[s.jackpotIndex].AwardCount == s.jackpot.AwardCount;
+    if (same && list[s.jackpotIndex].HasClaimed) {
+      Platform::Log::Warn("AwardTiltePrizePanel: jackpot entry {} is claimed already", s.jackpotIndex);
+      return false;
+    }
+    if (same) list[s.jackpotIndex].HasClaimed = true;  // a jackpot replaced meanwhile keeps its entries
+  }
+  if (s.bubbleIndex >= 0) {
+    auto& list = SaveManager::RealBubbleData();
+    auto at = s.bubbleIndex < static_cast<int>(list.size()) && list[s.bubbleIndex] == s.bubble
+                  ? list.begin() + s.bubbleIndex
+                  : std::find(list.begin(), list.end(), s.bubble);
+    if (at != list.end()) list.erase(at);
+  }
+  if (s.cost > 0 || s.jackpotIndex >= 0 || s.bubbleIndex >= 0) SaveManager::Checkpoint("prize");
+  return true;
 }
 
 void AwardTiltePrizePanel::OnDrawAgainButton() {

@@ -8,6 +8,7 @@
 #include "platform/engine/Math.h"
 #include "platform/engine/Ptr.h"
 #include "basics/RewardType.h"
+#include "core/save/ItemData_Prize.h"
 #include "platform/engine/ResetHooks.h"
 #include "screens/panels/Panel.h"
 #include "screens/panels/PanelName.h"
@@ -21,6 +22,19 @@ class Text;
 }  // namespace Platform
 
 namespace BINGO {
+
+// What a prize pop-up's claim settles together with its grant, in the same frame and so in
+// the same save: the jackpot entry it pays (marked claimed), the prize bubble it pays
+// (removed), the pieces an exchange takes. InitPanel clears it; the opener fills it in after.
+struct PrizeSettlement {
+  int jackpotIndex = -1;
+  ItemData_Prize::Jackpot jackpot;
+  int bubbleIndex = -1;
+  ItemData_Prize::Jackpot bubble;
+  RewardType costType = RewardType::Null;
+  float cost = 0;
+  std::function<void()> onGranted;  // after the grant
+};
 
 class AwardTiltePrizePanel : public Panel {
  public:
@@ -47,6 +61,8 @@ class AwardTiltePrizePanel : public Panel {
   // Starts a new draw in the prize panel after "draw again" (set by the prize panel).
   static inline std::function<void()> OnDrawAgain;
 
+  static inline PrizeSettlement settlement;
+
   // A LuckyPuzzle is turned into a concrete lucky prize at once.
   static void InitPanel(RewardType type, float count, PrizeGetPos pos);
 
@@ -57,8 +73,13 @@ class AwardTiltePrizePanel : public Panel {
   void Fields(Platform::FieldVisitor& v) override;
 
   void ClaimReward();
+  // Whether a draw is left on the jackpot once this pop-up's entry is claimed.
+  static bool DrawLeftAfterThis();
 
  private:
+  // Applies the settlement; false when it must not be granted (an entry claimed already, too
+  // few pieces to exchange).
+  static bool Settle();
   void SetButtons();
   void OnDrawAgainButton();
   void OnDoubleButton();
@@ -71,6 +92,7 @@ class AwardTiltePrizePanel : public Panel {
     rewardCount = 0;
     getPos = PrizeGetPos::Draw;
     OnDrawAgain = nullptr;
+    settlement = {};
   }
   static inline const bool resetHooked_ = Platform::ResetHooks::Add(&ResetStatics);
 };

@@ -134,8 +134,10 @@ std::vector<PrizeDataHelper::Jackpot> PrizeDataHelper::GetResJackpot() {
 std::vector<int> PrizeDataHelper::GetJackPotWeight() {
   const auto& prizes = ConfigManager::PrizeDataConfig();
   std::vector<int> weights;
+  // An unclaimed entry keeps a chance: a weight below 1 (or a kind without a row) would make
+  // the jackpot impossible to finish.
   for (const auto& entry : SaveManager::RealJackpotData())
-    weights.push_back(entry.HasClaimed ? 0 : static_cast<int>(prizes.GetWeightFromType(entry.rewardType)));
+    weights.push_back(entry.HasClaimed ? 0 : std::max(1, static_cast<int>(prizes.GetWeightFromType(entry.rewardType))));
   return weights;
 }
 

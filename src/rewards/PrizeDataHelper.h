@@ -38,6 +38,7 @@ class PrizeDataHelper {
   static std::vector<Jackpot> GetCurJackpot();
   // The entries not drawn yet.
   static std::vector<Jackpot> GetResJackpot();
+  // 0 for a claimed entry, at least 1 for an unclaimed one.
   static std::vector<int> GetJackPotWeight();
   static bool CheckJackpotAllHas();
   static void SetJackpotHas(int index);

@@ -10,6 +10,8 @@
 #include "widgets/EasyScrollItem.h"
 #include "widgets/EasySlot.h"
 #include "widgets/LongObjSlider.h"
+#include "widgets/Marquee.h"
+#include "widgets/MarqueeItem.h"
 #include "widgets/NeonLight.h"
 #include "widgets/PanelAddButtonAni.h"
 #include "widgets/Progress.h"
@@ -38,6 +40,8 @@ void RegisterWidgetsComponents() {
   Platform::ComponentRegistry::Register<EasyInputField>();
   Platform::ComponentRegistry::Register<DisplayLongText>();
   Platform::ComponentRegistry::Register<TextVerticalMultiColor>();
+  Platform::ComponentRegistry::Register<Marquee>();
+  Platform::ComponentRegistry::Register<MarqueeItem>();
 }
 
 }  // namespace V_Module

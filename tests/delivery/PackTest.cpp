@@ -51,7 +51,8 @@ TEST_F(DeliveryTest, PackWritesTheWholePackagedContent) {
   EXPECT_NE(std::find(init.begin(), init.end(), "Init.json"), init.end());
   EXPECT_NE(std::find(init.begin(), init.end(), "layouts/SaveManager.json"), init.end());
   const auto prize = EntriesOf(Packaged() / Hx("prizepanel"));
-  EXPECT_NE(std::find(prize.begin(), prize.end(), "Sprites/Demo/Prize.png"), prize.end());
+  for (const char* entry : {"Sprites/prizes/SlotPlate.png", "layouts/PrizePanel.json", "layouts/MyPrizeItem.json"})
+    EXPECT_NE(std::find(prize.begin(), prize.end(), entry), prize.end()) << entry;
 
   EXPECT_EQ(ReadText(ro / "Boot.dll.bytes"), ReadText(BOOT_MODULE_PATH));
   EXPECT_EQ(ReadText(ro / "Boot.dll.sha256"), Platform::Crypto::ToHex(Platform::Crypto::Sha256File(BOOT_MODULE_PATH)));

@@ -44,6 +44,13 @@ void AddSpriteAndBundle(const fs::path& path, const std::string& bundle, const s
   bundles.insert(at, nlohmann::ordered_json{{"name", added}, {"sprites", {"UI/Star"}}});
   WriteText(path, list.dump(2));
 }
+// The first sprite a bundle of the bundle list carries; empty when it has none.
+std::string FirstSprite(const fs::path& path, const std::string& bundle) {
+  const nlohmann::json list = nlohmann::json::parse(ReadText(path));
+  for (const auto& b : list["bundles"])
+    if (b["name"] == bundle && b.contains("sprites") && !b["sprites"].empty()) return b["sprites"][0].get<std::string>();
+  return {};
+}
 // What the round after the tutorial cost: the tickets of the last save before it started (or
 // those the launch started with) less those of the first save after; -1 without such a round.
 int TicketsForTheRound(const ProgramRun& run, int startTickets = -1) {
@@ -206,7 +213,9 @@ TEST_F(HotUpdate, ReleasesReachTheInstalledGameAndWhatDoesNotCheckOutNeverDoes) 
   }
 
   // A bundle changed on the server without republishing: fetched, refused, not cached.
-  fs::copy_file(assets / "Sprites/UI/Star.png", assets / "Sprites/Demo/Prize.png", fs::copy_options::overwrite_existing);
+  const std::string prizeSprite = FirstSprite(content / "bundles.json", "prizepanel");
+  ASSERT_FALSE(prizeSprite.empty());
+  fs::copy_file(assets / "Sprites/UI/Star.png", assets / ("Sprites/" + prizeSprite + ".png"), fs::copy_options::overwrite_existing);
   ASSERT_TRUE(Publish("r3").Exited(0));
   std::string body = Published("r3", "prizepanel");
   body[body.size() / 2] ^= 0x20;
@@ -247,8 +256,12 @@ TEST_F(HotUpdate, ReleasesReachTheInstalledGameAndWhatDoesNotCheckOutNeverDoes) 
 
   // The server stopped while the launch fetches a release's tables: the game plays from its
   // cache and tells the player.
-  fs::copy_file(assets / "Sprites/UI/Star.png", assets / "Sprites/UI/Button.png", fs::copy_options::overwrite_existing);
-  ASSERT_TRUE(Publish("r4").Exited(0));
+  const std::string shopSprite = FirstSprite(content / "bundles.json", "shoppanel");
+  ASSERT_FALSE(shopSprite.empty());
+  fs::copy_file(assets / "Sprites/UI/Star.png", assets / ("Sprites/" + shopSprite + ".png"), fs::copy_options::overwrite_existing);
+  const ProgramRun fourth = Publish("r4");
+  ASSERT_TRUE(fourth.Exited(0));
+  ASSERT_TRUE(fourth.Has(" (bundle shoppanel)")) << fourth.output;
   const std::string shopBefore = Cached("shoppanel");
   server->ClearLog();
   auto launch = std::async(std::launch::async, [&] { return RunCommand(LaunchCommand("slow/r4")); });

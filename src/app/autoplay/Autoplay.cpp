@@ -12,6 +12,7 @@
 
 #include "app/autoplay/FeatureVisits.h"
 #include "app/autoplay/CashOutSteps.h"
+#include "app/autoplay/PrizeSteps.h"
 #include "app/autoplay/SaveLines.h"
 #include "bingo/BingoBoard.h"
 #include "bingo/BingoBoardsCtrl.h"
@@ -496,6 +497,7 @@ class Bot {
       lastPopupClick_ = Time::time;
       return;
     }
+    if (prize_.AtHome()) return;
     if (!scratchOpenedAtHome_ && HasWholeScratchCard() && home->m_ScratchButton) {
       scratchOpenedAtHome_ = true;
       lastPopupClick_ = Time::time;
@@ -544,6 +546,7 @@ class Bot {
     if (HandleAd()) return;
     if (HandleGuide()) return;
     if (features_.OnScreen(Time::time)) return;
+    if (prize_.OnScreen()) return;
     if (HandlePopup()) return;
     Daub();
     AtHome();
@@ -557,6 +560,9 @@ class Bot {
   FeatureVisits features_{[this](const std::string& text) { Line(text); },
                           [this](const std::string& name) { Screenshot(name); }};
   CashOutSteps cashOut_{[this](const std::string& text) { Line(text); }};
+  PrizeSteps prize_{{[this](const std::string& text) { Line(text); }, [this](const std::string& name) { Screenshot(name); },
+                     [this] { return Time::time - lastPopupClick_ < kPopupPause; },
+                     [this] { lastPopupClick_ = Time::time; }, [] { return Time::time; }}};
   std::map<const Button*, int> clicks_;  // since the last pop-up showed
   BINGO::PanelSystemEventHandler onPanel_{[this](BINGO::Panel*, const BINGO::PanelEventArgs& args) {
     if (args.panelState != BINGO::PanelState::Show) return;

@@ -41,7 +41,7 @@ struct FlowCheck::Shared {
 
 const std::set<std::string>& FlowCheck::NotBuiltYet() {
   // Each screen leaves this list when it is built.
-  static const std::set<std::string> names{"PrizePanel", "PrizeRulePanel", "LuckyRewardPanel"};
+  static const std::set<std::string> names{"LuckyRewardPanel"};
   return names;
 }
 
