@@ -67,7 +67,8 @@ std::string Usage() {
          "                         (from 0001-01-02 to 9998-12-31)\n"
          "  --screenshot FILE      headless: write the last frame as PNG\n"
          "  --screenshot-dir DIR   headless: write a PNG every --screenshot-every seconds\n"
-         "  --screenshot-every S   the interval for --screenshot-dir\n";
+         "  --screenshot-every S   the interval for --screenshot-dir\n"
+         "bingo verify ...         work a round out again from its seed (bingo verify --help)\n";
 }
 
 ParseResult ParseOptions(const std::vector<std::string>& args) {

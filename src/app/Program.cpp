@@ -8,6 +8,7 @@
 
 #include "app/Boot.h"
 #include "app/Options.h"
+#include "app/Verify.h"
 #include "app/autoplay/Autoplay.h"
 #include "delivery/GameLaunch.h"
 #include "delivery/LoadingFailure.h"
@@ -91,6 +92,7 @@ int RunAutoplayProgram(const Options& options, std::ostream& out) {
 }
 
 int RunProgram(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  if (!args.empty() && args[0] == "verify") return RunVerify({args.begin() + 1, args.end()}, out, err);
   const ParseResult parsed = ParseOptions(args);
   if (!parsed.ok()) {
     err << parsed.error << "\n";

@@ -10,6 +10,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/autoplay/RoundCheckStep.h"
+#include "app/autoplay/RoundLedger.h"
 #include "app/autoplay/SaveLines.h"
 #include "bingo/BingoBoard.h"
 #include "bingo/BingoBoardsCtrl.h"
@@ -82,6 +84,9 @@ std::string AutoplaySummary::ToJson() const {
     if (r.left) round["left"] = true;
     list.push_back(std::move(round));
   }
+  j["roundsChecked"] = roundsChecked;
+  j["ledger"] = ledger;
+  j["roundHistory"] = roundHistory;
   j["simulatedSeconds"] = static_cast<double>(static_cast<long long>(simulatedSeconds * 100)) / 100;
   return j.dump();
 }
@@ -213,6 +218,10 @@ class Bot {
     s_.popupsShown = flow_.popupsShown();
     s_.notBuilt.assign(flow_.notBuiltAskedFor().begin(), flow_.notBuiltAskedFor().end());
     s_.rounds = flow_.rounds();
+    ledger_.Close(s_.adsWatched, Time::time);
+    s_.ledger = ledger_.ToJson();
+    s_.roundsChecked = check_.checked();
+    s_.roundHistory = SavedRoundHistory();
   }
 
   void Screenshot(const std::string& name) {
@@ -279,6 +288,10 @@ class Bot {
     if (Time::time - lastPopupClick_ < kPopupPause) return true;
     const std::string name = popup->GetPanelName();
     if (name == "DisclaimerPanel") s_.disclaimerShown = true;
+    if (name == "GameSettlementPanel" && check_.Handle(*popup, [this](const std::string& l) { Line(l); }, s_.error)) {
+      lastPopupClick_ = Time::time;
+      return true;
+    }
     if (auto* scratch = dynamic_cast<BINGO::ScratchPanel*>(popup); scratch && Scratch(*scratch)) return true;
     if (name == "RewardItemPanel" && BINGO::RewardItemPanel::ad == BINGO::ScratchPanel::kClaimAd &&
         s_.scratchCardsPlayed % 2 == 0) {
@@ -354,6 +367,9 @@ class Bot {
       scratchOpenedAtHome_ = false;
       scratchOpenedInRound_ = false;
       flow_.RoundStarted(tutorialRound_, s_.gamesPlayed + 1, BINGO::GameHelper::BingoBoardCount(), s_.adsWatched);
+      ledger_.Begin(tutorialRound_ ? 0 : s_.gamesPlayed + 1, BINGO::GameHelper::BingoBoardCount(),
+                    tutorialRound_ ? LedgerHoldings::Now() : beforePlay_, s_.adsWatched, Time::time);
+      check_.RoundStarted();
       Line(std::string("round starts: ") + (tutorialRound_ ? "the tutorial" : "game " + std::to_string(s_.gamesPlayed + 1)) +
            " on " + std::to_string(BINGO::GameHelper::BingoBoardCount()) + " card(s)");
     }
@@ -368,6 +384,7 @@ class Bot {
       inRound_ = false;
       const int balls = static_cast<int>(BINGO::GameHelper::shownNums().size());
       flow_.RoundEnded(lines, balls, roundDaubs_, s_.adsWatched);
+      ledger_.Ended(lines, balls);
       Line("round ends: " + std::to_string(lines) + " line(s), " + std::to_string(roundDaubs_) + " daub(s), " +
            std::to_string(balls) + " ball(s) called");
     }
@@ -529,6 +546,8 @@ class Bot {
     ReportScreens();
     ReportTips();
     TrackRound();
+    if (!inRound_) beforePlay_ = LedgerHoldings::Now();  // a round's cost is what Play takes
+    if (inRound_ && BINGO::GameHelper::shownNums().empty()) check_.BeforeFirstBall();
     if (HandleAd()) return;
     if (HandleGuide()) return;
     if (HandlePopup()) return;
@@ -541,6 +560,9 @@ class Bot {
   AutoplaySummary s_;
   std::set<std::string> shown_;
   FlowCheck flow_;
+  RoundLedger ledger_;
+  RoundCheckStep check_;
+  LedgerHoldings beforePlay_;
   std::map<const Button*, int> clicks_;  // since the last pop-up showed
   BINGO::PanelSystemEventHandler onPanel_{[this](BINGO::Panel*, const BINGO::PanelEventArgs& args) {
     if (args.panelState != BINGO::PanelState::Show) return;

@@ -11,6 +11,8 @@
 
 #include "app/autoplay/FlowCheck.h"
 
+#include <nlohmann/json.hpp>
+
 namespace App {
 
 struct AutoplayOptions {
@@ -41,6 +43,9 @@ struct AutoplaySummary {
   int popupsShown = 0;
   std::vector<std::string> notBuilt;  // screens the game asked for that are not built yet
   std::vector<RoundRecord> rounds;
+  int roundsChecked = 0;                // "Check this round" opened and matching
+  nlohmann::ordered_json ledger;        // per round: cost, gains, lines, balls, ads, time
+  nlohmann::ordered_json roundHistory;  // the saved checks of the last rounds
   double simulatedSeconds = 0;
   std::string ToJson() const;
 };
