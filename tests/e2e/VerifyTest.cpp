@@ -30,7 +30,8 @@ const nlohmann::json& PlayedRounds() {
     TestSupport::TempFolder data("e2e-verify");
     const ProgramRun run = RunBingo("--headless --autoplay --cards 4 --games 2 --seed 11 --now 2026-12-22T09:00:00 "
                                     "--data-dir " + data.Path().string());
-    EXPECT_TRUE(run.summary.is_object() && run.summary["ok"].get<bool>()) << run.output.substr(run.output.size() - 2000);
+    EXPECT_TRUE(run.summary.is_object() && run.summary["ok"].get<bool>())
+        << run.output.substr(run.output.size() > 2000 ? run.output.size() - 2000 : 0);
     if (!run.summary.is_object()) return nlohmann::json::array();
     EXPECT_EQ(run.summary["roundsChecked"], run.summary["gamesPlayed"]) << "the bot opens every round's check";
     return run.summary["roundHistory"];
