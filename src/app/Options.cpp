@@ -61,6 +61,7 @@ std::string Usage() {
          "  --autoplay             headless: a bot plays the game from its first start\n"
          "  --games N              rounds the bot plays after the tutorial (default 1)\n"
          "  --cards 1|2|4          the card count the bot plays (default: what the game offers)\n"
+         "  --keep-balances        the bot buys nothing and submits no cash-out level\n"
          "  --seconds S            simulated seconds to run headless (default 10; at most 31 days)\n"
          "  --seed N               seed of the game's random numbers\n"
          "  --data-dir DIR         the writable data folder (preferences, logs)\n"
@@ -72,7 +73,8 @@ std::string Usage() {
          "                         (from 0001-01-02 to 9998-12-31)\n"
          "  --screenshot FILE      headless: write the last frame as PNG\n"
          "  --screenshot-dir DIR   headless: write a PNG every --screenshot-every seconds\n"
-         "  --screenshot-every S   the interval for --screenshot-dir\n";
+         "  --screenshot-every S   the interval for --screenshot-dir\n"
+         "bingo verify ...         work a round out again from its seed (bingo verify --help)\n";
 }
 
 ParseResult ParseOptions(const std::vector<std::string>& args) {
@@ -122,7 +124,7 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
     }
     const std::map<std::string, bool*> flags{
         {"--help", &o.help}, {"-h", &o.help}, {"--headless", &o.headless}, {"--print-events", &o.printEvents},
-        {"--demo", &o.demo},         {"--autoplay", &o.autoplay}};
+        {"--demo", &o.demo},         {"--autoplay", &o.autoplay}, {"--keep-balances", &o.keepBalances}};
     if (auto flag = flags.find(name); flag != flags.end()) {
       if (inlineValue) return fail(Printable(name) + " takes no value");
       *flag->second = true;
@@ -138,6 +140,7 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
   }
   if (o.autoplay && o.demo) return fail("--autoplay plays the game, not the --demo");
   if (o.cards != 0 && !o.autoplay) return fail("--cards is for the --autoplay bot");
+  if (o.keepBalances && !o.autoplay) return fail("--keep-balances is for the --autoplay bot");
   if (!o.screenshotDir.empty() && o.screenshotEvery <= 0 && !o.autoplay) return fail("--screenshot-dir needs --screenshot-every S");
   if (o.screenshotEvery > 0 && o.screenshotDir.empty()) return fail("--screenshot-every needs --screenshot-dir DIR");
   return result;

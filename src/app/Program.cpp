@@ -8,6 +8,7 @@
 
 #include "app/Boot.h"
 #include "app/Options.h"
+#include "app/Verify.h"
 #include "app/autoplay/Autoplay.h"
 #include "delivery/GameLaunch.h"
 #include "delivery/LoadingFailure.h"
@@ -82,6 +83,7 @@ int RunAutoplayProgram(const Options& options, std::ostream& out) {
   AutoplayOptions a;
   a.games = options.games;
   a.cards = options.cards;
+  a.spends = !options.keepBalances;
   a.screenshotDir = options.screenshotDir;
   a.screenshotEvery = options.screenshotEvery;
   if (options.seconds) a.maxSimulatedSeconds = *options.seconds;
@@ -91,6 +93,7 @@ int RunAutoplayProgram(const Options& options, std::ostream& out) {
 }
 
 int RunProgram(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  if (!args.empty() && args[0] == "verify") return RunVerify({args.begin() + 1, args.end()}, out, err);
   const ParseResult parsed = ParseOptions(args);
   if (!parsed.ok()) {
     err << parsed.error << "\n";

@@ -21,7 +21,7 @@ int DrawByWeight(std::span<const float> weights);
 // The items in a random order; the first item of `list` always ends up last.
 template <class T>
 std::vector<T> RandListItems(const std::vector<T>& list) {
-  Platform::RandomGenerator random;
+  Platform::RandomGenerator& random = Platform::Random::Generator();
   std::vector<T> out;
   out.reserve(list.size());
   for (const T& item : list) {

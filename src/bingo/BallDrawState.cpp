@@ -16,6 +16,7 @@ void BallDrawState::Prepare(bool guide, int maxBallCount, Platform::RandomGenera
     BingoDraw::PrepareGuide(mAllNum, GuideTables::guideBallNums, mSelectedNums, mNotSelectedNum);
   else
     BingoDraw::PrepareNormal(mAllNum, maxBallCount, rng, mSelectedNums, mNotSelectedNum);
+  dealtCount = static_cast<int>(mSelectedNums.size());
   mShownNums.clear();
 }
 

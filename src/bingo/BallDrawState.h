@@ -14,6 +14,7 @@ struct BallDrawState {
   std::vector<int> mSelectedNums;    // the draw
   std::vector<int> mNotSelectedNum;  // left out of the draw, ascending
   std::vector<int> mShownNums;       // called so far, in call order
+  int dealtCount = 0;                // balls in the draw before any extra ones
 
   BallDrawState();
 

@@ -6,6 +6,7 @@
 #include "bingo/BingoBall.h"
 #include "bingo/GameHelper.h"
 #include "bingo/RoundLinks.h"
+#include "bingo/RoundRandom.h"
 #include "core/Extension.h"
 #include "platform/anim/Shortcuts.h"
 #include "platform/engine/Fields.h"
@@ -63,7 +64,7 @@ void BallsCtrl::RefreshBallsLeft() {
 }
 
 void BallsCtrl::StartBuildBall() {
-  draw.Prepare(GameHelper::IsGuideGame(), mMaxBallCount, Platform::Random::Generator());
+  draw.Prepare(GameHelper::IsGuideGame(), mMaxBallCount, RoundRandom::Deal());
   BuildBalls();
 }
 
@@ -79,7 +80,7 @@ void BallsCtrl::BuildBalls() {
 }
 
 void BallsCtrl::ContinueBuildBall(int count) {
-  draw.AddExtraBalls(count, Platform::Random::Generator());
+  draw.AddExtraBalls(count, RoundRandom::Extra());
 }
 
 BingoBall* BallsCtrl::NewBall() {

@@ -9,6 +9,7 @@
 #include "bingo/GuideTables.h"
 #include "bingo/LineCheck.h"
 #include "bingo/RoundLinks.h"
+#include "bingo/RoundRandom.h"
 #include "core/GameManager.h"
 #include "core/save/SaveManager.h"
 #include "platform/engine/Fields.h"
@@ -88,7 +89,7 @@ void BingoBoard::UpdateBoard() {
   ShowBingoMask(false, false);
   if (mTiles.size() != kBoardTiles) return;
   const bool guide = GameHelper::IsGuideGame();
-  auto& rng = Platform::Random::Generator();
+  auto& rng = RoundRandom::Deal();
   if (guide)
     mNums.assign(GuideTables::guideBoardTileNums.begin(), GuideTables::guideBoardTileNums.end());
   else {

@@ -11,6 +11,8 @@
 #include "bingo/GamePanel.h"
 #include "bingo/GameSettlementPanel.h"
 #include "bingo/RePlayPanel.h"
+#include "bingo/RoundCheckView.h"
+#include "bingo/RoundFingerprintLabel.h"
 #include "bingo/guide/GuideRegistration.h"
 #include "bingo/pickups/PickupsRegistration.h"
 #include "platform/templates/ComponentRegistry.h"
@@ -34,6 +36,8 @@ void RegisterBingoComponents() {
   ComponentRegistry::Register<AddCardPanel>();
   ComponentRegistry::Register<StopGamePanel>();
   ComponentRegistry::Register<GameRulePanel>();
+  ComponentRegistry::Register<RoundFingerprintLabel>();
+  ComponentRegistry::Register<RoundCheckView>();
   // The tutorial and the pickups the round's templates hold; they fill their round links.
   RegisterGuideComponents();
   RegisterPickupsComponents();

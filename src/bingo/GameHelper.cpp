@@ -10,9 +10,12 @@
 #include "bingo/CashWheelRule.h"
 #include "bingo/GamePanel.h"
 #include "bingo/RoundLinks.h"
+#include "bingo/RoundRandom.h"
+#include "bingo/RoundRecord.h"
 #include "core/save/SaveManager.h"
 #include "platform/engine/Fields.h"
 #include "screens/panels/PanelManager.h"
+#include "tables/ConfigManager.h"
 
 namespace BINGO {
 
@@ -111,8 +114,12 @@ void GameHelper::ContinueGame(int count) {
 }
 
 void GameHelper::LeaveRound() {
+  const bool running = !isGameOver;
   isGameOver = true;
-  if (GameHelper* h = Instance()) h->gameOverRoutine_.Stop();
+  if (GameHelper* h = Instance()) {
+    h->gameOverRoutine_.Stop();
+    if (running) RoundRecord::Note(*h, IsGuideGame(), true);
+  }
   LeaveGame();
 }
 
@@ -195,6 +202,7 @@ Routine GameHelper::StartSequence() {
   isIVPlay = false;
   SaveManager::UpdateBingoGameTimes(1);
   SaveManager::UpdateDailyPlayBingoTimes(1);
+  RoundRandom::Begin(SaveManager::BingoGameTimes(), ConfigManager::TablesDigestHex());
   SetGameStartResource();
   continueGameAvailable = true;
   SetPause(true);
@@ -249,6 +257,7 @@ void GameHelper::SendStageEnd() {
 
 Routine GameHelper::GameOverSequence() {
   SetGameOverResource();
+  RoundRecord::Note(*this, IsGuideGame(), false);
   co_await Wait::Seconds(0.1);
   if (IsGuideGame()) {
     SaveManager::UpdateGameGuideStep(GuideStep::Step_NewbieGuideCompleted);

@@ -64,6 +64,12 @@ void ConfigManager::SetData(std::string_view name, std::string_view content,
   auto* target = dynamic_cast<ISetData*>(it->second);
   if (!target) return;
   target->SetData(ParseTableText(content));
+  if (holder.tables_) holder.tables_->digest.Add(TablesDigest::TextName(name), content);
+}
+
+std::string ConfigManager::TablesDigestHex() {
+  ConfigManager* holder = Instance();
+  return holder && holder->tables_ ? holder->tables_->digest.Hex() : std::string();
 }
 
 #define BINGO_TABLE_GETTER(Type, Name)                                                   \

@@ -28,6 +28,10 @@ class ConfigManager : public Module_Singleton::MonoSingleton<ConfigManager> {
   static void SetData(std::string_view name, std::string_view content,
                       const std::function<void()>& callback = {});
 
+  // The digest of the tables the live holder uses (built-in rows and applied texts); empty
+  // without a holder or tables.
+  static std::string TablesDigestHex();
+
   // The live holder's tables. Throw std::logic_error without a holder or table.
 #define BINGO_TABLE_PROPERTY(Type, Name) static BINGO::Type& Name();
   BINGO_TABLE_FIELDS(BINGO_TABLE_PROPERTY)

@@ -1,7 +1,9 @@
 #include "tables/TableSet.h"
 
 #include "platform/system/ContentFiles.h"
+#include "tables/ISetData.h"
 #include "tables/TableError.h"
+#include "tables/TableText.h"
 
 namespace BINGO {
 
@@ -22,6 +24,7 @@ void TableSet::LoadBuiltin(const std::filesystem::path& folder) {
     } catch (const Platform::ContentFileError& e) {
       throw TableError("built-in table " + file.string() + " cannot be read: " + e.what());
     }
+    digest.Add(TablesDigest::BuiltinName(name), text);
     try {
       table->LoadBuiltin(Builtin::Json::parse(text));
     } catch (const nlohmann::json::exception& e) {
@@ -35,6 +38,34 @@ void TableSet::LoadBuiltin(const std::filesystem::path& folder) {
 std::shared_ptr<TableSet> TableSet::FromBuiltin(const std::filesystem::path& folder) {
   auto set = std::make_shared<TableSet>();
   set->LoadBuiltin(folder);
+  return set;
+}
+
+bool TableSet::ApplyText(std::string_view name, std::string_view text) {
+  if (text.empty()) return false;
+  for (const auto& [entry, table] : Entries()) {
+    if (entry != name) continue;
+    auto* target = dynamic_cast<ISetData*>(table);
+    if (!target) return false;
+    target->SetData(ParseTableText(text));
+    digest.Add(TablesDigest::TextName(name), text);
+    return true;
+  }
+  return false;
+}
+
+std::shared_ptr<TableSet> TableSet::FromFolder(const std::filesystem::path& folder) {
+  auto set = FromBuiltin(folder / "builtin");
+  for (const auto& [name, table] : set->Entries()) {
+    if (!dynamic_cast<ISetData*>(table)) continue;
+    const auto text = Platform::ContentFiles::TryReadIn(folder, TablesDigest::TextName(name));
+    if (!text) continue;
+    try {
+      set->ApplyText(name, *text);
+    } catch (const TableError& e) {
+      throw TableError("table text " + (folder / TablesDigest::TextName(name)).string() + ": " + e.what());
+    }
+  }
   return set;
 }
 

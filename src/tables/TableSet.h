@@ -9,6 +9,7 @@
 
 #include "tables/AllTables.h"
 #include "tables/TableFields.h"
+#include "tables/TablesDigest.h"
 
 namespace BINGO {
 
@@ -25,6 +26,17 @@ struct TableSet {
   // missing file or a malformed row.
   void LoadBuiltin(const std::filesystem::path& folder);
   static std::shared_ptr<TableSet> FromBuiltin(const std::filesystem::path& folder);
+
+  // Applies a table text to the table `name` takes texts for, and notes it in the digest;
+  // false (nothing noted) for an unknown name, an empty text or a table without text updates.
+  // Throws TableError when the text cannot be applied.
+  bool ApplyText(std::string_view name, std::string_view text);
+  // The built-in rows of <folder>/builtin with every <folder>/tables/<Name>.csv applied (a
+  // missing text leaves the table's built-in rows). Throws TableError naming the file.
+  static std::shared_ptr<TableSet> FromFolder(const std::filesystem::path& folder);
+
+  // What was read and applied so far.
+  TablesDigest digest;
 };
 
 }  // namespace BINGO

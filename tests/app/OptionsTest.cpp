@@ -28,6 +28,7 @@ TEST(Options, ReadsEveryOption) {
   EXPECT_FALSE(ParseOptions({}).options.seconds) << "the default is left to the program";
   for (const char* source : {"packaged", "local", "local=http://127.0.0.1:8080/r1/local", "local=https://cdn/r", "storage"})
     EXPECT_EQ(ParseOptions({"--content-source", source}).options.contentSource, source);
+  EXPECT_TRUE(ParseOptions({"--autoplay", "--keep-balances"}).options.keepBalances);
 }
 
 TEST(Options, BadCommandLinesGetOneLineAndExitCodeTwo) {
@@ -48,6 +49,7 @@ TEST(Options, BadCommandLinesGetOneLineAndExitCodeTwo) {
       {"--screenshot-dir", "shots"},
       {"--screenshot-every", "1"},
       {"--seed", "1\n2"},
+      {"--keep-balances"},
       {"--content-source", "cloud"},
       {"--content-source", "local=ftp://host/r"},
       {"--content-source", "local=/srv/releases"},

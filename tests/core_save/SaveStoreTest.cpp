@@ -303,6 +303,29 @@ TEST_F(SaveStoreTest, SavingOnFocusLossWritesEveryRecordTogether) {
   EXPECT_FALSE(SaveManager::IsGuideShown(GuideStep::Step_ClickFirstTile));
 }
 
+TEST_F(SaveStoreTest, TheRoundHistoryKeepsTheLastFiftyRoundsAndIsSavedWithTheRecords) {
+  MakeStore();
+  for (int round = 1; round <= 53; ++round) {
+    RoundEntry e;
+    e.round = round;
+    e.seed = std::string(64, 'a');
+    e.balls = {round, 75 - round};
+    e.cardNumbers = {{1, 2, 3}, {4, 5, 6}};
+    SaveManager::GetRoundHistory().Add(e);
+  }
+  SaveManager::UpdateItem<int>(RewardType::Gold, 40);
+  Platform::Application::NotifyFocus(false);
+  Relaunch();
+  const auto& rounds = SaveManager::GetRoundHistory().rounds;
+  ASSERT_EQ(rounds.size(), 50u);
+  EXPECT_EQ(rounds.front().round, 4) << "the oldest go first";
+  EXPECT_EQ(rounds.back().balls, (std::vector<int>{53, 22}));
+  EXPECT_EQ(rounds.back().cardNumbers[1], (std::vector<int>{4, 5, 6}));
+  EXPECT_EQ(SaveManager::GetRoundHistory().Find(10)->round, 10);
+  EXPECT_EQ(SaveManager::GetRoundHistory().Find(3), nullptr);
+  EXPECT_EQ(SaveManager::GetItem<int>(RewardType::Gold), 40);
+}
+
 TEST_F(SaveStoreTest, ASecondStoreIsDestroyed) {
   SaveManager* first = MakeStore();
   MakeStore();

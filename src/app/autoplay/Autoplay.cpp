@@ -13,6 +13,8 @@
 #include "app/autoplay/FeatureVisits.h"
 #include "app/autoplay/CashOutSteps.h"
 #include "app/autoplay/PrizeSteps.h"
+#include "app/autoplay/RoundCheckStep.h"
+#include "app/autoplay/RoundLedger.h"
 #include "app/autoplay/SaveLines.h"
 #include "bingo/BingoBoard.h"
 #include "bingo/BingoBoardsCtrl.h"
@@ -85,6 +87,9 @@ std::string AutoplaySummary::ToJson() const {
     if (r.left) round["left"] = true;
     list.push_back(std::move(round));
   }
+  j["roundsChecked"] = roundsChecked;
+  j["ledger"] = ledger;
+  j["roundHistory"] = roundHistory;
   j["simulatedSeconds"] = static_cast<double>(static_cast<long long>(simulatedSeconds * 100)) / 100;
   return j.dump();
 }
@@ -119,6 +124,8 @@ std::vector<std::string> Wanted(const std::string& panel) {
 class Bot {
  public:
   Bot(const AutoplayOptions& o, std::ostream& out) : o_(o), out_(out) {
+    features_.SetBuys(o.spends);
+    cashOut_.SetSubmits(o.spends);
     PanelManager::SubscribePanelEvent(onPanel_);
     BINGO::SaveManager::onSave.push_back(onSave_);
   }
@@ -216,6 +223,10 @@ class Bot {
     s_.popupsShown = flow_.popupsShown();
     s_.notBuilt.assign(flow_.notBuiltAskedFor().begin(), flow_.notBuiltAskedFor().end());
     s_.rounds = flow_.rounds();
+    ledger_.Close(s_.adsWatched, Time::time);
+    s_.ledger = ledger_.ToJson();
+    s_.roundsChecked = check_.checked();
+    s_.roundHistory = SavedRoundHistory();
   }
 
   void Screenshot(const std::string& name) {
@@ -282,6 +293,10 @@ class Bot {
     if (Time::time - lastPopupClick_ < kPopupPause) return true;
     const std::string name = popup->GetPanelName();
     if (name == "DisclaimerPanel") s_.disclaimerShown = true;
+    if (name == "GameSettlementPanel" && check_.Handle(*popup, [this](const std::string& l) { Line(l); }, s_.error)) {
+      lastPopupClick_ = Time::time;
+      return true;
+    }
     if (cashOut_.OnPopup(*popup)) {
       lastPopupClick_ = Time::time;
       return true;
@@ -361,6 +376,9 @@ class Bot {
       scratchOpenedAtHome_ = false;
       scratchOpenedInRound_ = false;
       flow_.RoundStarted(tutorialRound_, s_.gamesPlayed + 1, BINGO::GameHelper::BingoBoardCount(), s_.adsWatched);
+      ledger_.Begin(tutorialRound_ ? 0 : s_.gamesPlayed + 1, BINGO::GameHelper::BingoBoardCount(),
+                    tutorialRound_ ? LedgerHoldings::Now() : beforePlay_, s_.adsWatched, Time::time);
+      check_.RoundStarted();
       Line(std::string("round starts: ") + (tutorialRound_ ? "the tutorial" : "game " + std::to_string(s_.gamesPlayed + 1)) +
            " on " + std::to_string(BINGO::GameHelper::BingoBoardCount()) + " card(s)");
     }
@@ -376,6 +394,7 @@ class Bot {
       const int balls = static_cast<int>(BINGO::GameHelper::shownNums().size());
       flow_.RoundEnded(lines, balls, roundDaubs_, s_.adsWatched);
       cashOut_.RoundEnded();
+      ledger_.Ended(lines, balls);
       Line("round ends: " + std::to_string(lines) + " line(s), " + std::to_string(roundDaubs_) + " daub(s), " +
            std::to_string(balls) + " ball(s) called");
     }
@@ -543,6 +562,8 @@ class Bot {
     ReportScreens();
     ReportTips();
     TrackRound();
+    if (!inRound_) beforePlay_ = LedgerHoldings::Now();  // a round's cost is what Play takes
+    if (inRound_ && BINGO::GameHelper::shownNums().empty()) check_.BeforeFirstBall();
     if (HandleAd()) return;
     if (HandleGuide()) return;
     if (features_.OnScreen(Time::time)) return;
@@ -563,6 +584,9 @@ class Bot {
   PrizeSteps prize_{{[this](const std::string& text) { Line(text); }, [this](const std::string& name) { Screenshot(name); },
                      [this] { return Time::time - lastPopupClick_ < kPopupPause; },
                      [this] { lastPopupClick_ = Time::time; }, [] { return Time::time; }}};
+  RoundLedger ledger_;
+  RoundCheckStep check_;
+  LedgerHoldings beforePlay_;
   std::map<const Button*, int> clicks_;  // since the last pop-up showed
   BINGO::PanelSystemEventHandler onPanel_{[this](BINGO::Panel*, const BINGO::PanelEventArgs& args) {
     if (args.panelState != BINGO::PanelState::Show) return;

@@ -11,6 +11,8 @@
 
 #include "app/autoplay/FlowCheck.h"
 
+#include <nlohmann/json.hpp>
+
 namespace App {
 
 struct AutoplayOptions {
@@ -19,6 +21,7 @@ struct AutoplayOptions {
   std::string screenshotDir;       // home and round screenshots (empty: none)
   double screenshotEvery = 0;      // also one every this many simulated seconds (0: none)
   double maxSimulatedSeconds = 7200;
+  bool spends = true;  // buys a pack in the shop and submits cash-out levels (false: keeps every balance)
 };
 
 struct AutoplaySummary {
@@ -41,6 +44,9 @@ struct AutoplaySummary {
   int popupsShown = 0;
   std::vector<std::string> notBuilt;  // screens the game asked for that are not built yet
   std::vector<RoundRecord> rounds;
+  int roundsChecked = 0;                // "Check this round" opened and matching
+  nlohmann::ordered_json ledger;        // per round: cost, gains, lines, balls, ads, time
+  nlohmann::ordered_json roundHistory;  // the saved checks of the last rounds
   double simulatedSeconds = 0;
   std::string ToJson() const;
 };

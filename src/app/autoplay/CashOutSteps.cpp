@@ -96,7 +96,7 @@ bool CashOutSteps::OnCashScreen(BINGO::Panel& popup) {
   BINGO::CashItem* item = screen->curChooseItem();
   BINGO::CashTaskData* data = item ? item->Data() : nullptr;
   if (!acted_ && data) {
-    const bool can = data->state == BINGO::cashTaskState::Can;
+    const bool can = submits_ && data->state == BINGO::cashTaskState::Can;
     const bool confirm = data->state == BINGO::cashTaskState::In && screen->PlainShowing();
     if ((can || confirm) && Press(popup, "Buttons/Submit", can ? "SUBMIT" : "CONFIRM")) {
       // A confirmed task opens the next one at once: its ad button may be pressed next.

@@ -26,6 +26,8 @@ class CashOutSteps {
   void Shown(const std::string& panel) {
     if (panel == "CashWithDraw") level_ = 0, acted_ = false;
   }
+  // Whether levels are submitted (a player who keeps every balance only looks).
+  void SetSubmits(bool submits) { submits_ = submits; }
   // A round ended: the next time at home, one more visit.
   void RoundEnded() { visitDue_ = true; }
   // At home with nothing else showing: true when a step was taken.
@@ -51,6 +53,7 @@ class CashOutSteps {
   bool goalTapped_ = false;
   bool visitDue_ = true;
   bool typed_ = false;
+  bool submits_ = true;
   int level_ = 0;         // the level looked at on this visit
   bool acted_ = false;    // a button of the current level was pressed
   int visits_ = 0;

@@ -57,7 +57,7 @@ bool FeatureVisits::AtHome(BINGO::HomePanel& home, int roundsDone, double now) {
     const char* label;
   };
   const bool tasksDue = taskVisitRound_ != roundsDone && (taskVisitRound_ < 0 || BINGO::SaveManager::TaskIsNeedShowTip());
-  const bool shopDue = shopVisitRound_ != roundsDone && packsBought_ == 0;
+  const bool shopDue = buys_ && shopVisitRound_ != roundsDone && packsBought_ == 0;
   for (const Entry& e : {Entry{home.m_TaskButton.Get(), tasksDue, "TASKS"}, Entry{home.m_ShopButton.Get(), shopDue, "SHOP"}}) {
     if (!e.due || !Pressable(e.button)) continue;
     auto* partial = e.button->gameObject()->GetComponent<BINGO::DownloadPartial>();

@@ -30,6 +30,8 @@ class FeatureVisits {
   // The task list, the shop or its purchase dialog is the topmost pop-up: true when handled.
   bool OnScreen(double now);
 
+  // Whether the bot buys a pack (a player who keeps every balance only opens boxes).
+  void SetBuys(bool buys) { buys_ = buys; }
   int boxesOpened() const { return boxesOpened_; }
   int packsBought() const { return packsBought_; }
 
@@ -52,6 +54,7 @@ class FeatureVisits {
   std::set<int> boxesTried_;  // this visit
   int boxesOpened_ = 0;
   int packsBought_ = 0;
+  bool buys_ = true;
   bool tasksShot_ = false, shopShot_ = false, buyShot_ = false;
 };
 

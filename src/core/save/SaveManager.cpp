@@ -81,6 +81,7 @@ void SaveManager::Fields(Platform::FieldVisitor& v) {
   v.Field("savePrizePath", savePrizePath);
   v.Field("saveGuidePath", saveGuidePath);
   v.Field("saveDownloadStatePath", saveDownloadStatePath);
+  v.Field("saveRoundsPath", saveRoundsPath);
 }
 
 void SaveManager::Awake() {
@@ -134,6 +135,7 @@ void SaveManager::LoadAll() {
   load(savePrizePath, prize_);
   load(saveGuidePath, guide_);
   load(saveDownloadStatePath, downloadState_);
+  load(saveRoundsPath, rounds_);
   ReadStamp();
   if (!tx || loadError_) return;
   try {
@@ -149,6 +151,7 @@ void SaveManager::WriteAll() const {
   RecordStore::Store(savePrizePath, prize_);
   RecordStore::Store(saveGuidePath, guide_);
   RecordStore::Store(saveDownloadStatePath, downloadState_);
+  RecordStore::Store(saveRoundsPath, rounds_);
 }
 
 void SaveManager::CleanAllData() {
@@ -158,6 +161,7 @@ void SaveManager::CleanAllData() {
   store.prize_.InitData();
   store.guide_.InitData();
   store.downloadState_.InitData();
+  store.rounds_.InitData();
 }
 
 // ---- Records ----
@@ -166,6 +170,7 @@ UserData& SaveManager::GetUserData() { return Live().user_; }
 ItemData& SaveManager::GetItemData() { return Live().item_; }
 ItemData_Prize& SaveManager::GetItemData_prize() { return Live().prize_; }
 GuideData& SaveManager::GetGuideData() { return Live().guide_; }
+RoundHistory& SaveManager::GetRoundHistory() { return Live().rounds_; }
 DownloadStateData& SaveManager::GetDownloadStateData() { return Live().downloadState_; }
 
 // ---- Items ----

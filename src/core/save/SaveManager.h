@@ -14,6 +14,7 @@
 #include "core/save/GuideData.h"
 #include "core/save/ItemData.h"
 #include "core/save/ItemData_Prize.h"
+#include "core/save/RoundHistory.h"
 #include "core/save/UserData.h"
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Ptr.h"
@@ -33,6 +34,8 @@ class SaveManager : public Platform::Behaviour {
   std::string savePrizePath = "save_Prize";
   std::string saveGuidePath = "save_GameA";
   std::string saveDownloadStatePath = "downloadStateData";
+  // Beside the five records, in the same save: the last rounds for their check.
+  std::string saveRoundsPath = "save_rounds";
 
   // Notification lists; listeners run synchronously inside the change.
   static inline std::vector<Action<int>> OnVideoEnd;
@@ -65,6 +68,7 @@ class SaveManager : public Platform::Behaviour {
   static ItemData_Prize& GetItemData_prize();
   static GuideData& GetGuideData();
   static DownloadStateData& GetDownloadStateData();
+  static RoundHistory& GetRoundHistory();
 
   // Items. T is int or float.
   template <class T>
@@ -240,6 +244,7 @@ class SaveManager : public Platform::Behaviour {
   ItemData_Prize prize_;
   GuideData guide_;
   DownloadStateData downloadState_;
+  RoundHistory rounds_;
 
   std::vector<std::string> pendingReasons_;  // checkpoints asked for in this frame
   int64_t saveNumber_ = 0;

@@ -32,13 +32,22 @@ class RandomGenerator {
 // The game's shared generator (`--seed` calls InitState at start-up).
 class Random {
  public:
-  static void InitState(int seed) { Generator().InitState(seed); }
+  static void InitState(int seed) {
+    Generator().InitState(seed);
+    seeded_ = true;
+  }
+  // True once InitState was called: the run is meant to repeat, so what would come from the
+  // strong random source comes from this generator instead.
+  static bool IsSeeded() { return seeded_; }
   static int Range(int min, int maxExclusive) { return Generator().Range(min, maxExclusive); }
   static float Range(float min, float maxInclusive) {
     return Generator().Range(min, maxInclusive);
   }
   static float Value() { return Generator().Value(); }
   static RandomGenerator& Generator();
+
+ private:
+  static inline bool seeded_ = false;
 };
 
 }  // namespace Platform
