@@ -36,6 +36,17 @@ bool ParseNow(std::string text, Platform::DateTime& out) {
   return true;
 }
 
+// "WxH" within the sizes a phone screen takes, from a quarter of the canvas to four times it.
+bool ParseSize(const std::string& text, int& width, int& height) {
+  const size_t x = text.find('x');
+  int w = 0, h = 0;
+  if (x == std::string::npos || !ParseInt(text.substr(0, x), w) || !ParseInt(text.substr(x + 1), h)) return false;
+  if (w < 90 || h < 160 || w > 4320 || h > 7680) return false;
+  width = w;
+  height = h;
+  return true;
+}
+
 const std::string kSecondsWanted = "a positive number of seconds, at most " +
                                    std::to_string(static_cast<long>(kMaxSeconds)) + " (31 days)";
 const std::string kNowWanted = std::string("a time from ") + kEarliestNow + " to " + kLatestNow +
@@ -67,7 +78,8 @@ std::string Usage() {
          "                         (from 0001-01-02 to 9998-12-31)\n"
          "  --screenshot FILE      headless: write the last frame as PNG\n"
          "  --screenshot-dir DIR   headless: write a PNG every --screenshot-every seconds\n"
-         "  --screenshot-every S   the interval for --screenshot-dir\n";
+         "  --screenshot-every S   the interval for --screenshot-dir\n"
+         "  --screenshot-size WxH  headless: the picture size (default 540x960, at most 4320x7680)\n";
 }
 
 ParseResult ParseOptions(const std::vector<std::string>& args) {
@@ -92,6 +104,8 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
                  kNowWanted.c_str()}},
       {"--screenshot", {[&](const std::string& v) { o.screenshot = v; return !v.empty(); }, "a file name"}},
       {"--screenshot-dir", {[&](const std::string& v) { o.screenshotDir = v; return !v.empty(); }, "a folder"}},
+      {"--screenshot-size", {[&](const std::string& v) { return ParseSize(v, o.screenshotWidth, o.screenshotHeight); },
+                             "a size WxH from 90x160 to 4320x7680"}},
       {"--screenshot-every",
        {[&](const std::string& v) { return ParseSeconds(v, o.screenshotEvery); }, kSecondsWanted.c_str()}},
   };

@@ -25,6 +25,8 @@ struct Options {
   std::string screenshot;
   std::string screenshotDir;
   double screenshotEvery = 0;
+  int screenshotWidth = 540;  // headless picture size
+  int screenshotHeight = 960;
 };
 
 struct ParseResult {

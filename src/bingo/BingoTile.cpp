@@ -56,6 +56,7 @@ void BingoTile::Fields(Platform::FieldVisitor& v) {
   v.Field("mBoxAnimator", mBoxAnimator);
   v.Field("mClickFX", mClickFX);
   v.Field("mTileStarFX", mTileStarFX);
+  v.Field("mDaubedNumColor", mDaubedNumColor);
 }
 
 void BingoTile::Awake() {
@@ -75,7 +76,7 @@ void BingoTile::SetTile(int num, int boardIndex) {
   tipRoutine_.Stop();
   isChecked = false;
   ShowNotice(false);
-  SetShown(mCheckedObj, false);
+  ShowDaub(false);
   HideBingoLock();
   SetShown(mBoxTip, false);
 }
@@ -112,13 +113,23 @@ void BingoTile::SetChecked(bool c, bool isAutoCheck, bool isInit) {
     PlayFx(mTileStarFX, transform().position());
   }
   if (!c) {
-    SetShown(mCheckedObj, false);
+    ShowDaub(false);
     return;
   }
   CheckReward();
   if (bingoExtraRewardType == BingoExtraRewardType::Box) return;
   StartLineCheck();
-  SetShown(mCheckedObj, true);
+  ShowDaub(true);
+}
+
+void BingoTile::ShowDaub(bool shown) {
+  SetShown(mCheckedObj, shown);
+  if (!mNum) return;
+  if (!numColorKept_) {
+    numColor_ = mNum->color;
+    numColorKept_ = true;
+  }
+  mNum->color = shown ? mDaubedNumColor : numColor_;
 }
 
 void BingoTile::CheckReward() {
@@ -170,7 +181,7 @@ Platform::Routine BingoTile::BoxFlow() {
   co_await Wait::Seconds(0.1);
   co_await Wait::Until(NoPopUp);
   SetTileRewardType(BingoExtraRewardType::Null);
-  SetShown(mCheckedObj, true);
+  ShowDaub(true);
   GameHelper::SetPause(false);
   StartLineCheck();
 }
@@ -185,7 +196,7 @@ Platform::Routine BingoTile::LineCheckFlow() {
   if (lines > 0) GameHelper::UpdateScore(1);
   co_await Wait::Until([] { return !GameHelper::IsPause(); });
   if (lines == 0) co_return;
-  SetShown(mCheckedObj, true);
+  ShowDaub(true);
   while (PanelManager::HasPopPanelShowing()) co_await Wait::Seconds(0.1);
   co_await Wait::Seconds(0.5);
   PanelManager::AddNeedShowPanel("BingoSlotsPanel", [lines] {

@@ -128,7 +128,7 @@ class Bot {
     if (!o_.screenshotDir.empty()) {
       std::error_code ec;
       std::filesystem::create_directories(o_.screenshotDir, ec);
-      if (!UIRenderer::hasTarget()) UIRenderer::CreateOffscreen(540, 960);
+      if (!UIRenderer::hasTarget()) UIRenderer::CreateOffscreen(o_.screenshotWidth, o_.screenshotHeight);
       UIRenderer::renderEveryFrame = false;  // a screenshot renders its own frame
     }
     while (Time::time < o_.maxSimulatedSeconds && !done_) {
