@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "bingo/ColumnCues.h"
 #include "platform/anim/Shortcuts.h"
 #include "platform/anim/Tween.h"
 #include "platform/engine/Fields.h"
@@ -17,6 +18,7 @@ namespace BINGO {
 void BingoBall::Fields(Platform::FieldVisitor& v) {
   v.Field("mProgress", mProgress);
   v.Field("mNum", mNum);
+  v.Field("mCue", mCue);
   v.Field("mBallIcon", mBallIcon);
   v.Field("mBallSpriteFolder", mBallSpriteFolder);
 }
@@ -58,6 +60,10 @@ void BingoBall::UpdateUI() {
   if (mNum) {
     mNum->text = std::to_string(mBallNum);
     mNum->color = row.textColor;
+  }
+  if (mCue) {
+    mCue->text = ColumnShape(GetBingoNumType(mBallNum));
+    mCue->color = row.textColor;
   }
   if (mBallIcon && (row.ballIcon != iconName_ || !mBallIcon->sprite)) {
     iconName_ = row.ballIcon;

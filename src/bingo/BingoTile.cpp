@@ -82,7 +82,21 @@ void BingoTile::SetTile(int num, int boardIndex) {
 }
 
 void BingoTile::OnNumShown(int num) {
-  if (num == mTileNum && !isChecked) ShowNotice(true);
+  if (num != mTileNum || isChecked) return;
+  ShowNotice(true);
+  flashRoutine_.Stop();
+  flashRoutine_ = StartCoroutine(FlashNotice());
+}
+
+// The player's own number flashes twice when it is called, so a call is seen as well as heard.
+Platform::Routine BingoTile::FlashNotice() {
+  for (int i = 0; i < 2; ++i) {
+    co_await Wait::Seconds(0.2);
+    if (!isShowNotice) co_return;
+    SetShown(mNotice, false);
+    co_await Wait::Seconds(0.2);
+    SetShown(mNotice, isShowNotice);
+  }
 }
 
 void BingoTile::OnClick() {
@@ -268,6 +282,7 @@ void BingoTile::GetExtraRewardBonus(BingoExtraRewardType type) {
 }
 
 void BingoTile::ShowNotice(bool show) {
+  if (!show) flashRoutine_.Stop();
   isShowNotice = show;
   SetShown(mNotice, show);
   if (mAnimator) mAnimator->SetBool("ShowNotice", show);

@@ -70,6 +70,7 @@ class BingoTile : public Platform::Behaviour {
   Platform::Routine BoxFlow();
   Platform::Routine LineCheckFlow();
   Platform::Routine HideBoxTipLater();
+  Platform::Routine FlashNotice();
 
   bool isChecked = false;
   Platform::Color numColor_{0, 0, 0, 1};
@@ -79,6 +80,7 @@ class BingoTile : public Platform::Behaviour {
   Platform::RoutineHandle boxRoutine_;
   Platform::RoutineHandle lineRoutine_;
   Platform::RoutineHandle tipRoutine_;
+  Platform::RoutineHandle flashRoutine_;
 };
 
 }  // namespace BINGO

@@ -1,6 +1,7 @@
 #include "widgets/WidgetsRegistration.h"
 
 #include "platform/templates/ComponentRegistry.h"
+#include "widgets/AccessibleLook.h"
 #include "widgets/BezierMove.h"
 #include "widgets/EasySlot.h"
 #include "widgets/LongObjSlider.h"
@@ -24,6 +25,7 @@ void RegisterWidgetsComponents() {
   Platform::ComponentRegistry::Register<StarItem>();
   Platform::ComponentRegistry::Register<BezierMove>();
   Platform::ComponentRegistry::Register<EasySlot>();
+  Platform::ComponentRegistry::Register<AccessibleLook>();
 }
 
 }  // namespace V_Module

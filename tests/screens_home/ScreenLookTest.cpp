@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "ScreensFixture.h"
+#include "basics/AccessibilityOptions.h"
 #include "bingo/GamePanel.h"
 #include "support/PixelColour.h"
 #include "platform/engine/RectTransform.h"
@@ -106,10 +107,18 @@ std::string PathOf(const Platform::GameObject* o) {
 
 }  // namespace
 
-class ScreenLookTest : public ScreensTest {};
+// Off: the shipped look; on: colour shapes, large numbers and reduced motion as a player sets them.
+class ScreenLookTest : public ScreensTest, public ::testing::WithParamInterface<bool> {};
 
-TEST_F(ScreenLookTest, EveryTextOnEveryScreenReadsAgainstItsBackground) {
+INSTANTIATE_TEST_SUITE_P(AccessibilityOptions, ScreenLookTest, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "On" : "Off"; });
+
+TEST_P(ScreenLookTest, EveryTextOnEveryScreenReadsAgainstItsBackground) {
   const char* lookDir = std::getenv("BINGO_LOOK_DIR");
+  const std::string suffix = GetParam() ? "-options" : "";
+  for (auto option : {BINGO::AccessibilityOption::ColourCues, BINGO::AccessibilityOption::LargeNumbers,
+                      BINGO::AccessibilityOption::ReducedMotion})
+    BINGO::AccessibilityOptions::Set(option, GetParam());
   FinishTutorial();
   ASSERT_TRUE(UIRenderer::CreateOffscreen(540, 960));
   auto config = Platform::Resources::Load<BINGO::PanelConfig>("data/PanelConfig");
@@ -125,7 +134,7 @@ TEST_F(ScreenLookTest, EveryTextOnEveryScreenReadsAgainstItsBackground) {
     // The round's start banner dims the game screen for a moment; the screen is read as played.
     if (auto* game = panel->gameObject()->GetComponent<BINGO::GamePanel>(); game && game->mGameTipMask)
       game->mGameTipMask->SetActive(false);
-    if (lookDir) UIRenderer::SaveScreenshot(std::string(lookDir) + "/" + data.panelName + ".png");
+    if (lookDir) UIRenderer::SaveScreenshot(std::string(lookDir) + "/" + data.panelName + suffix + ".png");
     for (Platform::Text* text : panel->gameObject()->GetComponentsInChildren<Platform::Text>()) {
       if (text->text.empty() || text->color.a < 0.2f || IsTwin(*text)) continue;
       const Measure m = MeasureText(*text);
