@@ -3,6 +3,7 @@
 #include <string>
 
 #include "audio/AudioManager.h"
+#include "basics/AccessibilityOptions.h"
 #include "bingo/GameHelper.h"
 #include "bingo/GamePanel.h"
 #include "bingo/RoundLinks.h"
@@ -292,6 +293,10 @@ void BingoTile::ShowBingoLock() {
   AudioManager::PlayAudio(AudioClipName::BingoStar, false);
   if (!mLock) return;
   mLock->SetActive(true);
+  if (AccessibilityOptions::ReducedMotion()) {
+    mLock->transform().localScale = {1, 1};
+    return;
+  }
   mLock->transform().localScale = {0, 0};
   Platform::DOScale(mLock->transform(), 1.f, 0.3f).SetEase(Platform::Ease::OutBack);
 }
