@@ -70,6 +70,7 @@ std::string Usage() {
          "  --autoplay             headless: a bot plays the game from its first start\n"
          "  --games N              rounds the bot plays after the tutorial (default 1)\n"
          "  --cards 1|2|4          the card count the bot plays (default: what the game offers)\n"
+         "  --accessibility        the bot first turns on the accessibility options in the settings\n"
          "  --seconds S            simulated seconds to run headless (default 10; at most 31 days)\n"
          "  --seed N               seed of the game's random numbers\n"
          "  --data-dir DIR         the writable data folder (preferences, logs)\n"
@@ -120,7 +121,7 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
     }
     const std::map<std::string, bool*> flags{
         {"--help", &o.help}, {"-h", &o.help}, {"--headless", &o.headless}, {"--print-events", &o.printEvents},
-        {"--demo", &o.demo},         {"--autoplay", &o.autoplay}};
+        {"--demo", &o.demo},         {"--autoplay", &o.autoplay}, {"--accessibility", &o.accessibility}};
     if (auto flag = flags.find(name); flag != flags.end()) {
       if (inlineValue) return fail(Printable(name) + " takes no value");
       *flag->second = true;
@@ -136,6 +137,7 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
   }
   if (o.autoplay && o.demo) return fail("--autoplay plays the game, not the --demo");
   if (o.cards != 0 && !o.autoplay) return fail("--cards is for the --autoplay bot");
+  if (o.accessibility && !o.autoplay) return fail("--accessibility is for the --autoplay bot");
   if (!o.screenshotDir.empty() && o.screenshotEvery <= 0 && !o.autoplay) return fail("--screenshot-dir needs --screenshot-every S");
   if (o.screenshotEvery > 0 && o.screenshotDir.empty()) return fail("--screenshot-every needs --screenshot-dir DIR");
   return result;

@@ -17,6 +17,7 @@ struct Options {
   bool autoplay = false;     // headless: a bot plays the game (implies --headless)
   int games = 1;             // rounds the bot plays after the tutorial
   int cards = 0;             // the bot's card count, 1, 2 or 4 (0: what the game offers)
+  bool accessibility = false;  // the bot turns the accessibility options on first
   std::optional<double> seconds;  // simulated seconds headless (10 when not given)
   std::optional<int> seed;
   std::string dataDir;

@@ -84,6 +84,7 @@ int RunAutoplayProgram(const Options& options, std::ostream& out) {
   AutoplayOptions a;
   a.games = options.games;
   a.cards = options.cards;
+  a.accessibility = options.accessibility;
   a.screenshotDir = options.screenshotDir;
   a.screenshotEvery = options.screenshotEvery;
   a.screenshotWidth = options.screenshotWidth;

@@ -4,6 +4,7 @@
 #include "widgets/AccessibleLook.h"
 #include "widgets/BezierMove.h"
 #include "widgets/EasySlot.h"
+#include "widgets/InGameCashNote.h"
 #include "widgets/LongObjSlider.h"
 #include "widgets/NeonLight.h"
 #include "widgets/PanelAddButtonAni.h"
@@ -26,6 +27,7 @@ void RegisterWidgetsComponents() {
   Platform::ComponentRegistry::Register<BezierMove>();
   Platform::ComponentRegistry::Register<EasySlot>();
   Platform::ComponentRegistry::Register<AccessibleLook>();
+  Platform::ComponentRegistry::Register<InGameCashNote>();
 }
 
 }  // namespace V_Module

@@ -49,6 +49,7 @@ TEST(Options, BadCommandLinesGetOneLineAndExitCodeTwo) {
       {"--screenshot-every", "1"},
       {"--seed", "1\n2"},
       {"--screenshot-size", "1080"},
+      {"--accessibility"},
       {"--screenshot-size", "0x0"},
       {"--screenshot-size", "99999x1920"},
       {"stray"},

@@ -17,6 +17,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UIRenderer.h"
 #include "support/PixelColour.h"
+#include "support/DrawOnDemand.h"
 
 namespace {
 
@@ -84,6 +85,7 @@ class ColourVisionTest : public ScreensTest {
 
 TEST_F(ColourVisionTest, PlainCalledAndDaubedTilesDifferInLightnessForEveryDeficiency) {
   ASSERT_TRUE(UIRenderer::CreateOffscreen(1080, 1920));
+  const TestSupport::DrawOnDemand drawOnDemand;
   BINGO::BingoBoard* board = Card();
   ASSERT_TRUE(board && board->mTiles.size() == 25);
   BINGO::BingoTile& called = *board->mTiles[1];
@@ -106,6 +108,7 @@ TEST_F(ColourVisionTest, PlainCalledAndDaubedTilesDifferInLightnessForEveryDefic
 TEST_F(ColourVisionTest, ColumnsAPlayerCannotTellApartByColourCarryDifferentShapes) {
   BINGO::AccessibilityOptions::Set(BINGO::AccessibilityOption::ColourCues, true);
   ASSERT_TRUE(UIRenderer::CreateOffscreen(1080, 1920));
+  const TestSupport::DrawOnDemand drawOnDemand;
   BINGO::BingoBoard* board = Card();
   ASSERT_TRUE(board);
   struct Column {

@@ -1,4 +1,6 @@
 // The menu bar's gold milestones and the settings screen across a restart.
+#include <functional>
+
 #include "ScreensFixture.h"
 #include "audio/AudioManager.h"
 #include "platform/templates/Instantiate.h"
@@ -80,6 +82,25 @@ TEST_F(ScreensTest, FourStarsOpenTheStorePageThreeDoNot) {
     Platform::Application::RunFor(0.5);
     EXPECT_FALSE(BINGO::PanelManager::IsPanelShowing("PraisePanel"));
   }
+}
+
+TEST_F(ScreensTest, TheRatingPopUpClosesUnratedByNotNowTheDimAndBack) {
+  const auto closesBy = [&](const char* way, const std::function<void(BINGO::PraisePanel&)>& close) {
+    logs.clear();
+    auto* praise = Show<BINGO::PraisePanel>("PraisePanel");
+    ASSERT_TRUE(praise);
+    Platform::Application::RunFor(0.5);
+    close(*praise);
+    Platform::Application::RunFor(0.5);
+    EXPECT_FALSE(BINGO::PanelManager::IsPanelShowing("PraisePanel")) << way;
+    EXPECT_FALSE(Logged("OpenURL")) << way;
+  };
+  closesBy("not now", [](BINGO::PraisePanel& p) { ASSERT_TRUE(Platform::Input::Click(p.mNotNowButton->gameObject())); });
+  closesBy("the dim", [](BINGO::PraisePanel& p) {
+    ASSERT_TRUE(p.mDimButton);
+    ASSERT_TRUE(Platform::Input::ClickAt({0, 850}));  // above the plate
+  });
+  closesBy("back", [](BINGO::PraisePanel&) { BINGO::PanelManager::HandleBack(); });
 }
 
 // The loading screen's end: a new player accepts the disclaimer and gets the one-card

@@ -13,6 +13,7 @@
 #include "basics/AccessibilityOptions.h"
 #include "bingo/GamePanel.h"
 #include "support/PixelColour.h"
+#include "support/DrawOnDemand.h"
 #include "platform/engine/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UIRenderer.h"
@@ -40,59 +41,53 @@ Box ScreenBox(const Platform::Text& text) {
           std::min(static_cast<int>(out.y), static_cast<int>(std::ceil(y1)))};
 }
 
-std::vector<Color> Grab(const Box& b) {
-  std::vector<Color> px;
-  for (int y = b.y0; y < b.y1; ++y)
-    for (int x = b.x0; x < b.x1; ++x) px.push_back(UIRenderer::ReadPixel(x, y));
-  return px;
-}
-
 struct Measure {
   bool drawn = false;  // the text changed any pixel
   double ratio = 0;
 };
 
-// A text's shadow or outline is a child text of the same string; it comes and goes with it.
-std::vector<Platform::Text*> TwinsOf(Platform::Text& text) {
-  std::vector<Platform::Text*> twins{&text};
-  for (Platform::Text* t : text.gameObject()->GetComponentsInChildren<Platform::Text>())
-    if (t != &text && t->text == text.text) twins.push_back(t);
-  return twins;
-}
-
+// A text's shadow or outline is a child text of the same string: it is read with its text.
 bool IsTwin(const Platform::Text& text) {
   const Platform::GameObject* parent = text.gameObject()->parent();
   const Platform::Text* above = parent ? parent->GetComponent<Platform::Text>() : nullptr;
   return above && above->text == text.text;
 }
 
-// The glyph pixels are those the text changes; the strongest third of them is the ink, the
-// same pixels without the text are its background.
-Measure MeasureText(Platform::Text& text) {
+// The whole frame as rendered, row by row.
+struct Frame {
+  int width = 0, height = 0;
+  std::vector<Color> px;
+  static Frame Grab() {
+    UIRenderer::RenderNow();
+    Frame f;
+    const Platform::Vector2 size = UIRenderer::outputSize();
+    f.width = static_cast<int>(size.x), f.height = static_cast<int>(size.y);
+    f.px.reserve(static_cast<size_t>(f.width) * f.height);
+    for (int y = 0; y < f.height; ++y)
+      for (int x = 0; x < f.width; ++x) f.px.push_back(UIRenderer::ReadPixel(x, y));
+    return f;
+  }
+  const Color& at(int x, int y) const { return px[static_cast<size_t>(y) * width + x]; }
+};
+
+// The glyph pixels are those in the text's box that the screen's texts change; the strongest
+// third of them is the ink, the same pixels without the texts are its background.
+Measure MeasureText(const Platform::Text& text, const Frame& with, const Frame& without) {
   const Box box = ScreenBox(text);
   if (box.x1 - box.x0 < 2 || box.y1 - box.y0 < 2) return {};
-  UIRenderer::RenderNow();
-  const std::vector<Color> with = Grab(box);
-  std::vector<std::pair<Platform::Text*, Color>> kept;
-  for (Platform::Text* t : TwinsOf(text)) {
-    kept.push_back({t, t->color});
-    t->color.a = 0;
-  }
-  UIRenderer::RenderNow();
-  const std::vector<Color> without = Grab(box);
-  for (auto& [t, c] : kept) t->color = c;
-  std::vector<std::pair<double, size_t>> changed;
-  for (size_t i = 0; i < with.size(); ++i) {
-    const double d = Look::Distance(with[i], without[i]);
-    if (d > 0.08) changed.push_back({d, i});
-  }
+  std::vector<std::pair<double, std::pair<int, int>>> changed;
+  for (int y = box.y0; y < box.y1; ++y)
+    for (int x = box.x0; x < box.x1; ++x) {
+      const double d = Look::Distance(with.at(x, y), without.at(x, y));
+      if (d > 0.08) changed.push_back({d, {x, y}});
+    }
   if (changed.size() < 6) return {};
   std::sort(changed.begin(), changed.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
   changed.resize(std::max<size_t>(3, changed.size() / 3));
   double ink = 0, back = 0;
-  for (const auto& [d, i] : changed) {
-    ink += Look::Luminance(with[i]);
-    back += Look::Luminance(without[i]);
+  for (const auto& [d, p] : changed) {
+    ink += Look::Luminance(with.at(p.first, p.second));
+    back += Look::Luminance(without.at(p.first, p.second));
   }
   ink /= changed.size();
   back /= changed.size();
@@ -121,6 +116,7 @@ TEST_P(ScreenLookTest, EveryTextOnEveryScreenReadsAgainstItsBackground) {
     BINGO::AccessibilityOptions::Set(option, GetParam());
   FinishTutorial();
   ASSERT_TRUE(UIRenderer::CreateOffscreen(540, 960));
+  const TestSupport::DrawOnDemand drawOnDemand;  // only the frames measured are drawn
   auto config = Platform::Resources::Load<BINGO::PanelConfig>("data/PanelConfig");
   ASSERT_TRUE(config);
   int measured = 0;
@@ -129,15 +125,21 @@ TEST_P(ScreenLookTest, EveryTextOnEveryScreenReadsAgainstItsBackground) {
     if (data.panelName == "LaunchFailureScreen") continue;
     BINGO::Panel* panel = BINGO::PanelManager::ShowPanel(data.panelName);
     if (!panel) continue;
-    Platform::Application::Step(150);
+    Platform::Application::RunFor(1.5);  // the show animation ends
     if (!BINGO::PanelManager::IsPanelShowing(panel)) continue;
     // The round's start banner dims the game screen for a moment; the screen is read as played.
     if (auto* game = panel->gameObject()->GetComponent<BINGO::GamePanel>(); game && game->mGameTipMask)
       game->mGameTipMask->SetActive(false);
     if (lookDir) UIRenderer::SaveScreenshot(std::string(lookDir) + "/" + data.panelName + suffix + ".png");
-    for (Platform::Text* text : panel->gameObject()->GetComponentsInChildren<Platform::Text>()) {
+    const std::vector<Platform::Text*> texts = panel->gameObject()->GetComponentsInChildren<Platform::Text>();
+    const Frame with = Frame::Grab();
+    std::vector<Color> kept;
+    for (Platform::Text* t : texts) kept.push_back(t->color), t->color.a = 0;
+    const Frame without = Frame::Grab();
+    for (size_t i = 0; i < texts.size(); ++i) texts[i]->color = kept[i];
+    for (Platform::Text* text : texts) {
       if (text->text.empty() || text->color.a < 0.2f || IsTwin(*text)) continue;
-      const Measure m = MeasureText(*text);
+      const Measure m = MeasureText(*text, with, without);
       if (!m.drawn) continue;
       ++measured;
       if (m.ratio < 4.5)
@@ -145,7 +147,7 @@ TEST_P(ScreenLookTest, EveryTextOnEveryScreenReadsAgainstItsBackground) {
                         "\" " + std::to_string(m.ratio).substr(0, 4) + ":1");
     }
     BINGO::PanelManager::HidePanel(panel);
-    Platform::Application::Step(60);
+    Platform::Application::RunFor(0.5);
   }
   EXPECT_GE(measured, 100) << "texts measured on the screens";
   std::string list;

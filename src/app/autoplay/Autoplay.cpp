@@ -10,6 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/autoplay/AccessibilityVisit.h"
 #include "app/autoplay/SaveLines.h"
 #include "bingo/BingoBoard.h"
 #include "bingo/BingoBoardsCtrl.h"
@@ -39,6 +40,7 @@
 #include "rewards/RewardItemPanel.h"
 #include "screens/HomePanel.h"
 #include "screens/LoadingPanel.h"
+#include "screens/SettingPanel.h"
 #include "screens/panels/PanelManager.h"
 #include "screens/panels/PanelName.h"
 
@@ -279,6 +281,11 @@ class Bot {
     if (Time::time - lastPopupClick_ < kPopupPause) return true;
     const std::string name = popup->GetPanelName();
     if (name == "DisclaimerPanel") s_.disclaimerShown = true;
+    if (auto* settings = dynamic_cast<BINGO::SettingPanel*>(popup);
+        settings && o_.accessibility && accessibility_.Flip(*settings)) {
+      lastPopupClick_ = Time::time;
+      return true;
+    }
     if (auto* scratch = dynamic_cast<BINGO::ScratchPanel*>(popup); scratch && Scratch(*scratch)) return true;
     if (name == "RewardItemPanel" && BINGO::RewardItemPanel::ad == BINGO::ScratchPanel::kClaimAd &&
         s_.scratchCardsPlayed % 2 == 0) {
@@ -484,6 +491,10 @@ class Bot {
       return;
     }
     if (Time::time - lastPopupClick_ < kPopupPause) return;
+    if (o_.accessibility && !accessibility_.done() && accessibility_.OpenFromHome()) {
+      lastPopupClick_ = Time::time;
+      return;
+    }
     if (!scratchOpenedAtHome_ && HasWholeScratchCard() && home->m_ScratchButton) {
       scratchOpenedAtHome_ = true;
       lastPopupClick_ = Time::time;
@@ -542,6 +553,7 @@ class Bot {
   std::set<std::string> shown_;
   FlowCheck flow_;
   std::map<const Button*, int> clicks_;  // since the last pop-up showed
+  AccessibilityVisit accessibility_{[this](const std::string& line) { Line(line); }};
   BINGO::PanelSystemEventHandler onPanel_{[this](BINGO::Panel*, const BINGO::PanelEventArgs& args) {
     if (args.panelState != BINGO::PanelState::Show) return;
     clicks_.clear();

@@ -19,6 +19,7 @@ struct AutoplayOptions {
   std::string screenshotDir;       // home and round screenshots (empty: none)
   double screenshotEvery = 0;      // also one every this many simulated seconds (0: none)
   double maxSimulatedSeconds = 7200;
+  bool accessibility = false;      // turn the accessibility options on in the settings first
   int screenshotWidth = 540;
   int screenshotHeight = 960;
 };
