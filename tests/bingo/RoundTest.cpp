@@ -36,6 +36,21 @@ TEST_F(RoundTest, StartDealsTheCardsAndCallsAfterTheBanner) {
   EXPECT_EQ(Balls().draw.mShownNums[0], Balls().draw.mSelectedNums.back());
 }
 
+TEST_F(RoundTest, NoBallIsCalledUnderTheStartBanner) {
+  FinishTutorial();
+  GameHelper::SetBingoBoardCount(1);
+  BINGO::PanelManager::ShowPanel("GamePanel");
+  GamePanel& game = *GameHelper::Instance()->mGamePanel;
+  ASSERT_TRUE(Application::RunUntil([&] { return game.IsShowGameTip(); }, 5));
+  // A pop-up that closes under the banner lets the pause watcher unpause the round early.
+  while (game.IsShowGameTip()) {
+    GameHelper::SetPause(false);
+    Application::Step(1);
+    EXPECT_TRUE(Balls().draw.mShownNums.empty()) << "a ball called behind \"READY GO!\"";
+  }
+  EXPECT_TRUE(Application::RunUntil([] { return !Balls().draw.mShownNums.empty(); }, 5));
+}
+
 namespace {
 
 // Runs until the calling sequence has called `n` balls in all.
