@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <set>
 
+#include "basics/AccessibilityOptions.h"
 #include "bingo/RoundFixture.h"
 #include "bingo/RoundTickets.h"
 #include "bingo/TileRewards.h"
@@ -82,6 +83,27 @@ TEST_F(RoundTest, CornerTapCompletesThreeLinesAtOnce) {
   Application::RunFor(6);
   EXPECT_EQ(slots, std::vector<int>{3});
   EXPECT_FALSE(board.IsBoardLocked()) << "three lines leave the card in play";
+}
+
+TEST_F(RoundTest, ALineBurstsConfettiUnlessMotionIsReduced) {
+  FinishTutorial();
+  for (bool reduced : {false, true}) {
+    AccessibilityOptions::Set(AccessibilityOption::ReducedMotion, reduced);
+    StartRound(1);
+    BingoBoard& board = Board(1);
+    ClearRewards(board);
+    Premark(board, {0, 1, 2, 3});
+    BingoTile& last = *board.GetTile(4);
+    Call(last);
+    ASSERT_TRUE(Platform::Input::Click(last.gameObject()));
+    ASSERT_TRUE(Application::RunUntil([&] { return board.mShowBingo->activeSelf(); }, 3));
+    Application::Step(2);
+    EXPECT_EQ(board.mBingoFX->particleCount() > 0, !reduced) << (reduced ? "reduced motion" : "full motion");
+    Application::RunFor(8);
+    BINGO::PanelManager::HidePanel("GamePanel");
+    Application::RunFor(1);
+  }
+  AccessibilityOptions::Set(AccessibilityOption::ReducedMotion, false);
 }
 
 TEST_F(RoundTest, TapsThatDoNothing) {
