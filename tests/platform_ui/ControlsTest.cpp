@@ -70,6 +70,21 @@ TEST_F(Controls, SliderFollowsThePointerAndMovesItsFill) {
   EXPECT_FLOAT_EQ(slider->value(), 10);
 }
 
+TEST_F(Controls, ASliderCutsAFilledFillInsteadOfSqueezingIt) {
+  auto* track = MakeImage(canvas, "track", {540, 500}, {400, 40});
+  auto* slider = track->gameObject()->AddComponent<Slider>();
+  auto* fill = MakeImage(track->gameObject(), "fill", {0, 0}, {0, 0});
+  fill->type = Image::Type::Filled;
+  fill->fillMethod = Image::FillMethod::Horizontal;
+  slider->fillRect = fill->gameObject();
+  slider->SetValue(0);
+  EXPECT_FLOAT_EQ(fill->fillAmount, 0) << "nothing of the fill shows at 0";
+  EXPECT_FLOAT_EQ(fill->transform().anchorMax.x, 1) << "the fill keeps the whole track";
+  slider->SetValue(0.25f);
+  EXPECT_FLOAT_EQ(fill->fillAmount, 0.25f);
+  EXPECT_FLOAT_EQ(fill->transform().anchorMin.x, 0);
+}
+
 TEST_F(Controls, InputFieldTakesTypedTextUpToItsLimit) {
   auto* box = MakeImage(canvas, "box", {540, 800}, {400, 80});
   auto* field = box->gameObject()->AddComponent<InputField>();
