@@ -5,6 +5,7 @@
 #include "audio/AudioManager.h"
 #include "platform/templates/Instantiate.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Input.h"
 #include "platform/ui/InputField.h"
 #include "screens/MenuPanel.h"
@@ -82,6 +83,22 @@ TEST_F(ScreensTest, FourStarsOpenTheStorePageThreeDoNot) {
     Platform::Application::RunFor(0.5);
     EXPECT_FALSE(BINGO::PanelManager::IsPanelShowing("PraisePanel"));
   }
+}
+
+TEST_F(ScreensTest, HelpFromTheSettingsOpensAboveThem) {
+  auto* settings = Show<BINGO::SettingPanel>("SettingPanel");
+  ASSERT_TRUE(settings);
+  Platform::Application::RunFor(0.5);
+  ASSERT_TRUE(Platform::Input::Click(settings->m_HelpButton->gameObject()));
+  Platform::Application::RunFor(0.5);
+  auto* help = BINGO::PanelManager::GetPanel("GameRulePanel");
+  ASSERT_TRUE(help && BINGO::PanelManager::IsPanelShowing(help));
+  // Drawn by sorting layer, then order: How to Play must come after the settings.
+  const auto drawKey = [](BINGO::Panel* p) {
+    const auto* c = p->gameObject()->GetComponent<Platform::Canvas>();
+    return std::pair(c ? c->sortingLayerIndex() : 0, c ? c->sortingOrder : 0);
+  };
+  EXPECT_GT(drawKey(help), drawKey(settings));
 }
 
 TEST_F(ScreensTest, TheRatingPopUpClosesUnratedByNotNowTheDimAndBack) {
