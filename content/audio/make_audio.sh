@@ -26,6 +26,13 @@ while IFS='|' read -r name recipe; do
   target="$out/Audios/Clips/$name.wav"
   case "$recipe" in
     say:*) say "${recipe#say:}" "$target" ;;
+    saythen:*)
+      # A spoken word, then a synthesised sound: "saythen:TEXT;SOX ARGS".
+      pair=${recipe#saythen:}
+      say "${pair%%;*}" "$tmp/word.wav"
+      # shellcheck disable=SC2086
+      sox -n -r "$rate" -c 1 -b 16 "$tmp/tail.wav" ${pair#*;}
+      sox "$tmp/word.wav" "$tmp/tail.wav" "$target" ;;
     sox:*)
       # shellcheck disable=SC2086  # the recipe is a list of sox arguments
       sox -n -r "$rate" -c 1 -b 16 "$target" ${recipe#sox:} ;;

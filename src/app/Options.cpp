@@ -38,6 +38,17 @@ bool ParseNow(std::string text, Platform::DateTime& out) {
   return true;
 }
 
+// "WxH" within the sizes a phone screen takes, from a quarter of the canvas to four times it.
+bool ParseSize(const std::string& text, int& width, int& height) {
+  const size_t x = text.find('x');
+  int w = 0, h = 0;
+  if (x == std::string::npos || !ParseInt(text.substr(0, x), w) || !ParseInt(text.substr(x + 1), h)) return false;
+  if (w < 90 || h < 160 || w > 4320 || h > 7680) return false;
+  width = w;
+  height = h;
+  return true;
+}
+
 const std::string kSecondsWanted = "a positive number of seconds, at most " +
                                    std::to_string(static_cast<long>(kMaxSeconds)) + " (31 days)";
 const std::string kNowWanted = std::string("a time from ") + kEarliestNow + " to " + kLatestNow +
@@ -62,6 +73,7 @@ std::string Usage() {
          "  --games N              rounds the bot plays after the tutorial (default 1)\n"
          "  --cards 1|2|4          the card count the bot plays (default: what the game offers)\n"
          "  --keep-balances        the bot buys nothing and submits no cash-out level\n"
+         "  --accessibility        the bot first turns on the accessibility options in the settings\n"
          "  --seconds S            simulated seconds to run headless (default 10; at most 31 days)\n"
          "  --seed N               seed of the game's random numbers\n"
          "  --data-dir DIR         the writable data folder (preferences, logs)\n"
@@ -74,6 +86,7 @@ std::string Usage() {
          "  --screenshot FILE      headless: write the last frame as PNG\n"
          "  --screenshot-dir DIR   headless: write a PNG every --screenshot-every seconds\n"
          "  --screenshot-every S   the interval for --screenshot-dir\n"
+         "  --screenshot-size WxH  headless: the picture size (default 540x960, at most 4320x7680)\n"
          "bingo verify ...         work a round out again from its seed (bingo verify --help)\n";
 }
 
@@ -110,6 +123,8 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
                  kNowWanted.c_str()}},
       {"--screenshot", {[&](const std::string& v) { o.screenshot = v; return !v.empty(); }, "a file name"}},
       {"--screenshot-dir", {[&](const std::string& v) { o.screenshotDir = v; return !v.empty(); }, "a folder"}},
+      {"--screenshot-size", {[&](const std::string& v) { return ParseSize(v, o.screenshotWidth, o.screenshotHeight); },
+                             "a size WxH from 90x160 to 4320x7680"}},
       {"--screenshot-every",
        {[&](const std::string& v) { return ParseSeconds(v, o.screenshotEvery); }, kSecondsWanted.c_str()}},
   };
@@ -124,7 +139,7 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
     }
     const std::map<std::string, bool*> flags{
         {"--help", &o.help}, {"-h", &o.help}, {"--headless", &o.headless}, {"--print-events", &o.printEvents},
-        {"--demo", &o.demo},         {"--autoplay", &o.autoplay}, {"--keep-balances", &o.keepBalances}};
+        {"--demo", &o.demo},         {"--autoplay", &o.autoplay}, {"--keep-balances", &o.keepBalances}, {"--accessibility", &o.accessibility}};
     if (auto flag = flags.find(name); flag != flags.end()) {
       if (inlineValue) return fail(Printable(name) + " takes no value");
       *flag->second = true;
@@ -141,6 +156,7 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
   if (o.autoplay && o.demo) return fail("--autoplay plays the game, not the --demo");
   if (o.cards != 0 && !o.autoplay) return fail("--cards is for the --autoplay bot");
   if (o.keepBalances && !o.autoplay) return fail("--keep-balances is for the --autoplay bot");
+  if (o.accessibility && !o.autoplay) return fail("--accessibility is for the --autoplay bot");
   if (!o.screenshotDir.empty() && o.screenshotEvery <= 0 && !o.autoplay) return fail("--screenshot-dir needs --screenshot-every S");
   if (o.screenshotEvery > 0 && o.screenshotDir.empty()) return fail("--screenshot-every needs --screenshot-dir DIR");
   return result;

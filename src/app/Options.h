@@ -18,6 +18,7 @@ struct Options {
   int games = 1;             // rounds the bot plays after the tutorial
   int cards = 0;             // the bot's card count, 1, 2 or 4 (0: what the game offers)
   bool keepBalances = false;  // the bot buys nothing and submits no cash-out level
+  bool accessibility = false;  // the bot turns the accessibility options on first
   std::optional<double> seconds;  // simulated seconds headless (10 when not given)
   std::optional<int> seed;
   std::string dataDir;
@@ -27,6 +28,8 @@ struct Options {
   std::string screenshot;
   std::string screenshotDir;
   double screenshotEvery = 0;
+  int screenshotWidth = 540;  // headless picture size
+  int screenshotHeight = 960;
 };
 
 struct ParseResult {

@@ -40,6 +40,8 @@ int RunHeadlessProgram(const Options& options, bool noDisplay, std::ostream& out
   h.screenshot = options.screenshot;
   h.screenshotDir = options.screenshotDir;
   h.screenshotEvery = options.screenshotEvery;
+  h.width = options.screenshotWidth;
+  h.height = options.screenshotHeight;
   if (h.screenshot.empty() && h.screenshotDir.empty())
     h.screenshot = (AppInfo::persistentDataPath() / "screenshots" / "last-frame.png").string();
   std::string error;
@@ -84,8 +86,11 @@ int RunAutoplayProgram(const Options& options, std::ostream& out) {
   a.games = options.games;
   a.cards = options.cards;
   a.spends = !options.keepBalances;
+  a.accessibility = options.accessibility;
   a.screenshotDir = options.screenshotDir;
   a.screenshotEvery = options.screenshotEvery;
+  a.screenshotWidth = options.screenshotWidth;
+  a.screenshotHeight = options.screenshotHeight;
   if (options.seconds) a.maxSimulatedSeconds = *options.seconds;
   const AutoplaySummary summary = RunAutoplay(a, out);
   out << summary.ToJson() << std::endl;

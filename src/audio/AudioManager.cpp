@@ -4,6 +4,7 @@
 
 #include "audio/AudioConfig.h"
 #include "audio/AudioSource.h"
+#include "basics/AccessibilityOptions.h"
 #include "platform/engine/Fields.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"
@@ -94,6 +95,7 @@ void AudioManager::Play(const std::shared_ptr<Platform::AudioClip>& clip, bool i
 void AudioManager::PlayAudio(AudioClipName name, bool isLoop) { Play(ClipOf(name), isLoop, IsMusic(name)); }
 
 void AudioManager::PlayAudioBall(int num) {
+  if (!BINGO::AccessibilityOptions::CallOuts()) return;
   Play(Platform::Resources::Load<Platform::AudioClip>("Audios/BallNum/" + std::to_string(num)), false, false);
 }
 

@@ -5,6 +5,7 @@
 #include "audio/AudioManager.h"
 #include "bingo/BingoBall.h"
 #include "bingo/GameHelper.h"
+#include "bingo/GamePanel.h"
 #include "bingo/RoundLinks.h"
 #include "bingo/RoundRandom.h"
 #include "core/Extension.h"
@@ -156,7 +157,13 @@ void BallsCtrl::MoveQueue() {
 }
 
 Platform::Routine BallsCtrl::CallingSequence() {
-  co_await Wait::Until([] { return !GameHelper::IsPause(); });
+  // The first ball waits for the start banner too: a pop-up closing under the banner unpauses
+  // the round early, and a ball called then would hide behind "READY GO!".
+  co_await Wait::Until([] {
+    GameHelper* hub = GameHelper::Instance();
+    const bool banner = hub && hub->mGamePanel && hub->mGamePanel->IsShowGameTip();
+    return !GameHelper::IsPause() && !banner;
+  });
   co_await Wait::Frame();
   elapsed_ = 0;
   while (true) {

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "basics/AccessibilityOptions.h"
+#include "bingo/ColumnCues.h"
 #include "platform/anim/Shortcuts.h"
 #include "platform/anim/Tween.h"
 #include "platform/engine/Fields.h"
@@ -17,6 +19,7 @@ namespace BINGO {
 void BingoBall::Fields(Platform::FieldVisitor& v) {
   v.Field("mProgress", mProgress);
   v.Field("mNum", mNum);
+  v.Field("mCue", mCue);
   v.Field("mBallIcon", mBallIcon);
   v.Field("mBallSpriteFolder", mBallSpriteFolder);
 }
@@ -35,17 +38,19 @@ void BingoBall::ShowProgress(bool show) {
 }
 
 void BingoBall::MoveTo(Platform::Vector2 position, bool hide) {
+  // Reduced motion: the queue steps along in a blink instead of sliding.
+  const float seconds = AccessibilityOptions::ReducedMotion() ? 0.1f : 0.5f;
   auto& t = transform();
   Platform::Tween::Kill(gameObject());
   ShowProgress(false);
   if (!hide) {
-    Platform::DOMove(t, position, 0.5f);
-    Platform::DOScale(t, 1.f, 0.5f);
+    Platform::DOMove(t, position, seconds);
+    Platform::DOScale(t, 1.f, seconds);
     return;
   }
-  Platform::DOMove(t, position + Platform::Vector2(0.2f, 0), 0.5f);
+  Platform::DOMove(t, position + Platform::Vector2(0.2f, 0), seconds);
   Platform::Ptr<Platform::GameObject> self = gameObject();
-  Platform::DOScale(t, 0.f, 0.5f).OnComplete([self] {
+  Platform::DOScale(t, 0.f, seconds).OnComplete([self] {
     if (!self) return;
     self->SetActive(false);
     self->transform().localScale = {1, 1};
@@ -58,6 +63,10 @@ void BingoBall::UpdateUI() {
   if (mNum) {
     mNum->text = std::to_string(mBallNum);
     mNum->color = row.textColor;
+  }
+  if (mCue) {
+    mCue->text = ColumnShape(GetBingoNumType(mBallNum));
+    mCue->color = row.textColor;
   }
   if (mBallIcon && (row.ballIcon != iconName_ || !mBallIcon->sprite)) {
     iconName_ = row.ballIcon;

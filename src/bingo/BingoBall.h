@@ -20,6 +20,7 @@ class BingoBall : public Platform::Behaviour {
  public:
   Platform::Ptr<Platform::Image> mProgress;  // the countdown ring (a radial fill)
   Platform::Ptr<Platform::Text> mNum;
+  Platform::Ptr<Platform::Text> mCue;  // the column's shape (shown with colour-blind-safe cues)
   Platform::Ptr<Platform::Image> mBallIcon;
   std::string mBallSpriteFolder;  // "<folder>B" ... "<folder>O": the look when the table has none
   int mBallNum = 0;

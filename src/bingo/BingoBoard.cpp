@@ -3,6 +3,7 @@
 #include <string>
 
 #include "audio/AudioManager.h"
+#include "basics/AccessibilityOptions.h"
 #include "bingo/BingoDraw.h"
 #include "bingo/BingoTile.h"
 #include "bingo/GameHelper.h"
@@ -12,6 +13,8 @@
 #include "bingo/RoundRandom.h"
 #include "core/GameManager.h"
 #include "core/save/SaveManager.h"
+#include "platform/anim/Shortcuts.h"
+#include "platform/anim/Tween.h"
 #include "platform/engine/Fields.h"
 #include "platform/engine/GameObject.h"
 #include "platform/system/Random.h"
@@ -33,6 +36,7 @@ void BingoBoard::Fields(Platform::FieldVisitor& v) {
   v.Field("mTilesRoot", mTilesRoot);
   v.Field("mClickFX", mClickFX);
   v.Field("mTileStarFX", mTileStarFX);
+  v.Field("mBingoFX", mBingoFX);
   v.Field("mTileSize", mTileSize);
   v.Field("mTileGap", mTileGap);
   v.Field("mBoardIndex", mBoardIndex);
@@ -142,14 +146,31 @@ Platform::Routine BingoBoard::CheckShowBingoMask(size_t slot, std::vector<Platfo
   AudioManager::PlayAudio(AudioClipName::Bingo, false);
   GameManager::PhoneVibrate();
   ShowBingoMask(true, false);
+  Celebrate(tiles);
   co_await Wait::Seconds(1.5);
   GameHelper::SetPause(false);
   co_await Wait::Seconds(2);
   co_await Wait::Until([] { return !PanelManager::HasPopPanelShowing(); });
   const bool finished = bingoCount >= 2 && (GameHelper::IsGuideGame() || bingoCount >= 4);
   ShowBingoMask(finished, finished);
+  if (finished) Celebrate({});
   _StartCheckShowBingoMasks[slot].running = false;
   if (!IsShowingBingo()) GameHelper::CheckGameOver();
+}
+
+// A line or a full card feels like a win: the face pops in, confetti bursts and the numbers of
+// the line bounce. Reduced motion keeps the face and leaves out the movement.
+void BingoBoard::Celebrate(const std::vector<Platform::Ptr<BingoTile>>& lineTiles) {
+  if (AccessibilityOptions::ReducedMotion()) return;
+  Platform::GameObject* face = mShowFinish && mShowFinish->activeSelf() ? mShowFinish.Get() : mShowBingo.Get();
+  if (face) {
+    Platform::Tween::Kill(face);
+    face->transform().localScale = {0.2f, 0.2f};
+    Platform::DOScale(face->transform(), 1.f, 0.4f).SetEase(Platform::Ease::OutBack);
+  }
+  if (mBingoFX) mBingoFX->Play();
+  for (const auto& tile : lineTiles)
+    if (tile && tile->mNum) Platform::DOPunchScale(tile->mNum->transform(), {0.35f, 0.35f}, 0.5f, 4);
 }
 
 void BingoBoard::ShowBingoMask(bool isShow, bool isFinished) {

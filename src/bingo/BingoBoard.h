@@ -32,6 +32,7 @@ class BingoBoard : public Platform::Behaviour {
   // The daub and sparkle effects the tiles share (a tile's own, when it has one, wins).
   Platform::Ptr<Platform::ParticleSystem> mClickFX;
   Platform::Ptr<Platform::ParticleSystem> mTileStarFX;
+  Platform::Ptr<Platform::ParticleSystem> mBingoFX;  // confetti over a line or a full card
   float mTileSize = 150;  // layout: tile pitch is size + gap, centred on the root
   float mTileGap = 8;
   int mBoardIndex = 1;
@@ -63,6 +64,7 @@ class BingoBoard : public Platform::Behaviour {
 
  private:
   void BuildTiles();
+  void Celebrate(const std::vector<Platform::Ptr<BingoTile>>& lineTiles);
   Platform::Routine CheckShowBingoMask(size_t slot, std::vector<Platform::Ptr<BingoTile>> tiles);
 
   int bingoCount = 0;

@@ -8,6 +8,7 @@
 #include "bingo/BingoScoreBoard.h"
 #include "bingo/BingoTile.h"
 #include "bingo/GameHelper.h"
+#include "bingo/HiddenPageBadge.h"
 #include "bingo/GamePanel.h"
 #include "bingo/GameSettlementPanel.h"
 #include "bingo/RePlayPanel.h"
@@ -23,6 +24,7 @@ void RegisterBingoComponents() {
   using Platform::ComponentRegistry;
   ComponentRegistry::Register<GameHelper>();
   ComponentRegistry::Register<BallsCtrl>();
+  ComponentRegistry::Register<HiddenPageBadge>();
   ComponentRegistry::Register<BingoBall>();
   ComponentRegistry::Register<BingoTile>();
   ComponentRegistry::Register<BingoBoard>();

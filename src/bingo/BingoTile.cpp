@@ -3,6 +3,7 @@
 #include <string>
 
 #include "audio/AudioManager.h"
+#include "basics/AccessibilityOptions.h"
 #include "bingo/GameHelper.h"
 #include "bingo/GamePanel.h"
 #include "bingo/RoundLinks.h"
@@ -56,6 +57,7 @@ void BingoTile::Fields(Platform::FieldVisitor& v) {
   v.Field("mBoxAnimator", mBoxAnimator);
   v.Field("mClickFX", mClickFX);
   v.Field("mTileStarFX", mTileStarFX);
+  v.Field("mDaubedNumColor", mDaubedNumColor);
 }
 
 void BingoTile::Awake() {
@@ -75,13 +77,27 @@ void BingoTile::SetTile(int num, int boardIndex) {
   tipRoutine_.Stop();
   isChecked = false;
   ShowNotice(false);
-  SetShown(mCheckedObj, false);
+  ShowDaub(false);
   HideBingoLock();
   SetShown(mBoxTip, false);
 }
 
 void BingoTile::OnNumShown(int num) {
-  if (num == mTileNum && !isChecked) ShowNotice(true);
+  if (num != mTileNum || isChecked) return;
+  ShowNotice(true);
+  flashRoutine_.Stop();
+  flashRoutine_ = StartCoroutine(FlashNotice());
+}
+
+// The player's own number flashes twice when it is called, so a call is seen as well as heard.
+Platform::Routine BingoTile::FlashNotice() {
+  for (int i = 0; i < 2; ++i) {
+    co_await Wait::Seconds(0.2);
+    if (!isShowNotice) co_return;
+    SetShown(mNotice, false);
+    co_await Wait::Seconds(0.2);
+    SetShown(mNotice, isShowNotice);
+  }
 }
 
 void BingoTile::OnClick() {
@@ -112,13 +128,23 @@ void BingoTile::SetChecked(bool c, bool isAutoCheck, bool isInit) {
     PlayFx(mTileStarFX, transform().position());
   }
   if (!c) {
-    SetShown(mCheckedObj, false);
+    ShowDaub(false);
     return;
   }
   CheckReward();
   if (bingoExtraRewardType == BingoExtraRewardType::Box) return;
   StartLineCheck();
-  SetShown(mCheckedObj, true);
+  ShowDaub(true);
+}
+
+void BingoTile::ShowDaub(bool shown) {
+  SetShown(mCheckedObj, shown);
+  if (!mNum) return;
+  if (!numColorKept_) {
+    numColor_ = mNum->color;
+    numColorKept_ = true;
+  }
+  mNum->color = shown ? mDaubedNumColor : numColor_;
 }
 
 void BingoTile::CheckReward() {
@@ -170,7 +196,7 @@ Platform::Routine BingoTile::BoxFlow() {
   co_await Wait::Seconds(0.1);
   co_await Wait::Until(NoPopUp);
   SetTileRewardType(BingoExtraRewardType::Null);
-  SetShown(mCheckedObj, true);
+  ShowDaub(true);
   GameHelper::SetPause(false);
   StartLineCheck();
 }
@@ -185,7 +211,7 @@ Platform::Routine BingoTile::LineCheckFlow() {
   if (lines > 0) GameHelper::UpdateScore(1);
   co_await Wait::Until([] { return !GameHelper::IsPause(); });
   if (lines == 0) co_return;
-  SetShown(mCheckedObj, true);
+  ShowDaub(true);
   while (PanelManager::HasPopPanelShowing()) co_await Wait::Seconds(0.1);
   co_await Wait::Seconds(0.5);
   PanelManager::AddNeedShowPanel("BingoSlotsPanel", [lines] {
@@ -257,6 +283,7 @@ void BingoTile::GetExtraRewardBonus(BingoExtraRewardType type) {
 }
 
 void BingoTile::ShowNotice(bool show) {
+  if (!show) flashRoutine_.Stop();
   isShowNotice = show;
   SetShown(mNotice, show);
   if (mAnimator) mAnimator->SetBool("ShowNotice", show);
@@ -266,6 +293,10 @@ void BingoTile::ShowBingoLock() {
   AudioManager::PlayAudio(AudioClipName::BingoStar, false);
   if (!mLock) return;
   mLock->SetActive(true);
+  if (AccessibilityOptions::ReducedMotion()) {
+    mLock->transform().localScale = {1, 1};
+    return;
+  }
   mLock->transform().localScale = {0, 0};
   Platform::DOScale(mLock->transform(), 1.f, 0.3f).SetEase(Platform::Ease::OutBack);
 }

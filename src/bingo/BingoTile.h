@@ -6,6 +6,7 @@
 
 #include "bingo/BingoNum.h"
 #include "platform/engine/Behaviour.h"
+#include "platform/engine/Math.h"
 #include "platform/engine/Ptr.h"
 
 namespace Platform {
@@ -33,6 +34,8 @@ class BingoTile : public Platform::Behaviour {
   Platform::Ptr<Platform::Animator> mBoxAnimator;  // trigger "Open"
   Platform::Ptr<Platform::ParticleSystem> mClickFX;
   Platform::Ptr<Platform::ParticleSystem> mTileStarFX;
+  // The number's colour on a daubed tile (it sits on the stamp); the template's colour otherwise.
+  Platform::Color mDaubedNumColor{1, 1, 1, 1};
 
   int mBelongBoardIndex = 0;
   int mTileNum = 0;
@@ -60,19 +63,24 @@ class BingoTile : public Platform::Behaviour {
 
  private:
   void OnClick();
+  void ShowDaub(bool shown);
   void OnNumShown(int num);
   void CheckReward();
   void StartLineCheck();
   Platform::Routine BoxFlow();
   Platform::Routine LineCheckFlow();
   Platform::Routine HideBoxTipLater();
+  Platform::Routine FlashNotice();
 
   bool isChecked = false;
+  Platform::Color numColor_{0, 0, 0, 1};
+  bool numColorKept_ = false;
   bool isShowNotice = false;
   BingoExtraRewardType bingoExtraRewardType = BingoExtraRewardType::Null;
   Platform::RoutineHandle boxRoutine_;
   Platform::RoutineHandle lineRoutine_;
   Platform::RoutineHandle tipRoutine_;
+  Platform::RoutineHandle flashRoutine_;
 };
 
 }  // namespace BINGO

@@ -4,6 +4,7 @@
 
 #include "audio/AudioManager.h"
 #include "bingo/CardStackStates.h"
+#include "bingo/GameHelper.h"
 #include "bingo/RoundTickets.h"
 #include "core/Extension.h"
 #include "basics/text/Format.h"
@@ -45,6 +46,11 @@ void RePlayPanel::InitButton() {
 
 void RePlayPanel::OnEnable() {
   Panel::OnEnable();
+  // The count just played is chosen again, and its price shows before the player taps.
+  if (const int played = GameHelper::BingoBoardCount(); played == 1 || played == 2 || played == 4) {
+    playCardCount = played;
+    if (m_CardsAnimator) m_CardsAnimator->Play("idle" + std::to_string(played));
+  }
   RefreshChoice();
   RefreshCost();
 }

@@ -44,6 +44,8 @@ void HalfWheelPanel::Fields(Platform::FieldVisitor& v) {
   v.Field("mCloseButton", mCloseButton);
   v.Field("mLight", mLight);
   v.Field("mRewardEffect", mRewardEffect);
+  v.Field("mTitle", mTitle);
+  v.Field("mAddBallTitle", mAddBallTitle);
 }
 
 void HalfWheelPanel::InitPanel(RewardType type, int count, HalfWheelGetPos pos) {
@@ -78,6 +80,10 @@ void HalfWheelPanel::OnEnable() {
                           false);
   PopupSteps::ShowLate(*this, ObjectOf(mNoThanksButton), kLateButtons);
   PopupSteps::ShowLate(*this, ObjectOf(mCloseButton), kLateButtons);
+  if (mTitle) {
+    if (!titleKept_) multiplyTitle_ = mTitle->text, titleKept_ = true;
+    mTitle->text = pos_ == HalfWheelGetPos::AddBall ? mAddBallTitle : multiplyTitle_;
+  }
   if (mLight) mLight->SetActive(false);
   if (mRewardEffect) mRewardEffect->SetActive(false);
   if (mIcon) {

@@ -17,6 +17,7 @@ namespace Platform {
 class Button;
 class GameObject;
 class Image;
+class Text;
 }  // namespace Platform
 namespace V_Module {
 class RollNum;
@@ -36,6 +37,10 @@ class HalfWheelPanel : public Panel {
   Platform::Ptr<Platform::Button> mCloseButton;
   Platform::Ptr<Platform::GameObject> mLight;         // jumps to the stopped segment
   Platform::Ptr<Platform::GameObject> mRewardEffect;  // shown while the reward is paid
+  // The title: the template's text when the wheel multiplies a reward, mAddBallTitle when it
+  // offers extra balls.
+  Platform::Ptr<Platform::Text> mTitle;
+  std::string mAddBallTitle = "EXTRA BALLS!";
 
   static constexpr std::string_view kAddBallAd = "加球";
   static constexpr std::string_view kSlotsAd = "领取老虎机奖励";
@@ -75,6 +80,8 @@ class HalfWheelPanel : public Panel {
   int count_ = 0;
   HalfWheelGetPos pos_ = HalfWheelGetPos::BingoSlots;
   int stoppedIndex_ = 0;
+  std::string multiplyTitle_;
+  bool titleKept_ = false;
   bool paid_ = false;
   bool closing_ = false;
   bool paying_ = false;

@@ -19,6 +19,8 @@ void PraisePanel::Fields(FieldVisitor& v) {
   v.Field("mStarButton", mStarButton);
   v.Field("mTitle", mTitle);
   v.Field("mContent", mContent);
+  v.Field("mNotNowButton", mNotNowButton);
+  v.Field("mDimButton", mDimButton);
 }
 
 std::string PraisePanel::StorePageUrl() {
@@ -40,6 +42,8 @@ void PraisePanel::OnEnable() {
 void PraisePanel::InitButton() {
   for (size_t i = 0; i < mStarButton.size(); ++i)
     if (mStarButton[i]) Extension::AddClickEvent(mStarButton[i].Get(), [this, i] { OnStar(static_cast<int>(i)); });
+  for (auto* button : {mNotNowButton.Get(), mDimButton.Get()})
+    if (button) Extension::AddClickEvent(button, [this] { PanelManager::HidePanel(this); });
 }
 
 void PraisePanel::LightStars(int upTo) {

@@ -1,5 +1,6 @@
 // The rating pop-up: five stars; four or five open the game's store page. After a first
-// withdrawal it thanks the player instead of asking for a rating.
+// withdrawal it thanks the player instead of asking for a rating. "Not now", the dim and back
+// close it unrated.
 #pragma once
 
 #include <string>
@@ -22,6 +23,9 @@ class PraisePanel : public Panel {
   std::vector<Platform::Ptr<Platform::Button>> mStarButton;  // each with a child "StarLight"
   Platform::Ptr<Platform::GameObject> mTitle;                // children "RateUs", "Congratulations"
   Platform::Ptr<Platform::Text> mContent;
+  // "Not now" and a tap on the dim close the pop-up without a rating (so does back).
+  Platform::Ptr<Platform::Button> mNotNowButton;
+  Platform::Ptr<Platform::Button> mDimButton;
 
   static constexpr const char* kWithdrawText =
       "Congratulations on your withdrawal.If you have any opinions, please let us know.";

@@ -1,6 +1,7 @@
 #include "screens/SettingPanel.h"
 
 #include "audio/AudioManager.h"
+#include "basics/AccessibilityOptions.h"
 #include "core/Extension.h"
 #include "core/save/SaveManager.h"
 #include "platform/anim/Animator.h"
@@ -22,6 +23,10 @@ void SettingPanel::Fields(FieldVisitor& v) {
   v.Field("m_MusicButton", m_MusicButton);
   v.Field("m_SoundButton", m_SoundButton);
   v.Field("m_VibrationButton", m_VibrationButton);
+  v.Field("m_ColourCuesButton", m_ColourCuesButton);
+  v.Field("m_LargeNumbersButton", m_LargeNumbersButton);
+  v.Field("m_ReducedMotionButton", m_ReducedMotionButton);
+  v.Field("m_CallOutsButton", m_CallOutsButton);
   v.Field("m_TermsOfUseButton", m_TermsOfUseButton);
   v.Field("m_HelpButton", m_HelpButton);
   v.Field("m_CloseButton", m_CloseButton);
@@ -50,6 +55,15 @@ void SettingPanel::Refresh() {
   ShowState(m_MusicButton.Get(), SaveManager::IsMusicOn());
   ShowState(m_SoundButton.Get(), SaveManager::IsSoundOn());
   ShowState(m_VibrationButton.Get(), SaveManager::isVibrationOn());
+  for (const auto& [button, option] : AccessibilityButtons())
+    ShowState(button, AccessibilityOptions::IsOn(option));
+}
+
+std::vector<std::pair<Button*, AccessibilityOption>> SettingPanel::AccessibilityButtons() const {
+  return {{m_ColourCuesButton.Get(), AccessibilityOption::ColourCues},
+          {m_LargeNumbersButton.Get(), AccessibilityOption::LargeNumbers},
+          {m_ReducedMotionButton.Get(), AccessibilityOption::ReducedMotion},
+          {m_CallOutsButton.Get(), AccessibilityOption::CallOuts}};
 }
 
 void SettingPanel::InitButton() {
@@ -64,6 +78,14 @@ void SettingPanel::InitButton() {
   flip(m_MusicButton.Get(), &SaveManager::IsMusicOn, &SaveManager::SetMusicOn);
   flip(m_SoundButton.Get(), &SaveManager::IsSoundOn, &SaveManager::SetSoundOn);
   flip(m_VibrationButton.Get(), &SaveManager::isVibrationOn, &SaveManager::SetVibrationOn);
+  for (const auto& [button, option] : AccessibilityButtons()) {
+    if (!button) continue;
+    button->onClick.AddListener([this, option] {
+      AudioManager::PlayAudio(AudioClipName::SwapCard, false);
+      AccessibilityOptions::Set(option, !AccessibilityOptions::IsOn(option));
+      Refresh();
+    });
+  }
   if (m_UserNameButton)
     Extension::AddClickEvent(m_UserNameButton.Get(), [this] {
       if (m_UserNameInputField) m_UserNameInputField->ActivateInputField();

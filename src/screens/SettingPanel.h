@@ -1,7 +1,11 @@
 // The settings pop-up: music, sound and vibration switches that act at once and persist, the
-// player's name, and the terms of use and help.
+// player's name, the accessibility settings, and the terms of use and help.
 #pragma once
 
+#include <utility>
+#include <vector>
+
+#include "basics/AccessibilityOptions.h"
 #include "platform/engine/Ptr.h"
 #include "screens/panels/Panel.h"
 #include "screens/panels/PanelName.h"
@@ -19,6 +23,11 @@ class SettingPanel : public Panel {
   Platform::Ptr<Platform::Button> m_MusicButton;
   Platform::Ptr<Platform::Button> m_SoundButton;
   Platform::Ptr<Platform::Button> m_VibrationButton;
+  // The accessibility section: shapes beside colours, large numbers, reduced motion, call-outs.
+  Platform::Ptr<Platform::Button> m_ColourCuesButton;
+  Platform::Ptr<Platform::Button> m_LargeNumbersButton;
+  Platform::Ptr<Platform::Button> m_ReducedMotionButton;
+  Platform::Ptr<Platform::Button> m_CallOutsButton;
   Platform::Ptr<Platform::Button> m_TermsOfUseButton;
   Platform::Ptr<Platform::Button> m_HelpButton;
   Platform::Ptr<Platform::Button> m_CloseButton;
@@ -34,6 +43,7 @@ class SettingPanel : public Panel {
 
  private:
   void Refresh();
+  std::vector<std::pair<Platform::Button*, AccessibilityOption>> AccessibilityButtons() const;
   static void ShowState(Platform::Button* button, bool on);
 };
 

@@ -1,6 +1,7 @@
 #include "widgets/WidgetsRegistration.h"
 
 #include "platform/templates/ComponentRegistry.h"
+#include "widgets/AccessibleLook.h"
 #include "widgets/BezierMove.h"
 #include "widgets/Broadcast.h"
 #include "widgets/BroadcastItem.h"
@@ -9,6 +10,7 @@
 #include "widgets/EasyScroll.h"
 #include "widgets/EasyScrollItem.h"
 #include "widgets/EasySlot.h"
+#include "widgets/InGameCashNote.h"
 #include "widgets/LongObjSlider.h"
 #include "widgets/Marquee.h"
 #include "widgets/MarqueeItem.h"
@@ -42,6 +44,8 @@ void RegisterWidgetsComponents() {
   Platform::ComponentRegistry::Register<TextVerticalMultiColor>();
   Platform::ComponentRegistry::Register<Marquee>();
   Platform::ComponentRegistry::Register<MarqueeItem>();
+  Platform::ComponentRegistry::Register<AccessibleLook>();
+  Platform::ComponentRegistry::Register<InGameCashNote>();
 }
 
 }  // namespace V_Module

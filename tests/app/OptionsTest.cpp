@@ -10,7 +10,7 @@ using App::ParseOptions;
 TEST(Options, ReadsEveryOption) {
   auto r = ParseOptions({"--headless", "--seconds", "2.5", "--seed=42", "--data-dir", "/tmp/d", "--content-dir=/tmp/c",
                          "--now", "2024-03-07 13:05:09", "--screenshot", "a.png", "--screenshot-dir", "shots",
-                         "--screenshot-every", "0.5"});
+                         "--screenshot-every", "0.5", "--screenshot-size", "1080x1920"});
   ASSERT_TRUE(r.ok()) << r.error;
   const App::Options& o = r.options;
   EXPECT_TRUE(o.headless);
@@ -22,6 +22,8 @@ TEST(Options, ReadsEveryOption) {
   EXPECT_EQ(o.screenshot, "a.png");
   EXPECT_EQ(o.screenshotDir, "shots");
   EXPECT_EQ(o.screenshotEvery, 0.5);
+  EXPECT_EQ(o.screenshotWidth, 1080);
+  EXPECT_EQ(o.screenshotHeight, 1920);
 
   EXPECT_EQ(ParseOptions({"--now=2024-03-07T13:05:09"}).options.now, Platform::DateTime(2024, 3, 7, 13, 5, 9));
   EXPECT_TRUE(ParseOptions({"--help"}).options.help);
@@ -53,6 +55,10 @@ TEST(Options, BadCommandLinesGetOneLineAndExitCodeTwo) {
       {"--content-source", "cloud"},
       {"--content-source", "local=ftp://host/r"},
       {"--content-source", "local=/srv/releases"},
+      {"--screenshot-size", "1080"},
+      {"--accessibility"},
+      {"--screenshot-size", "0x0"},
+      {"--screenshot-size", "99999x1920"},
       {"stray"},
       // Time the program cannot represent or would never finish.
       {"--seconds", "1e300"},
@@ -86,7 +92,7 @@ TEST(Options, HelpListsTheOptions) {
   std::ostringstream out, err;
   EXPECT_EQ(App::Run({"--help"}, out, err), 0);
   for (const char* name : {"--headless", "--seconds", "--seed", "--data-dir", "--content-dir", "--content-source", "--now", "--screenshot",
-                           "--screenshot-dir", "--screenshot-every"})
+                           "--screenshot-dir", "--screenshot-every", "--screenshot-size"})
     EXPECT_NE(out.str().find(name), std::string::npos) << name;
   EXPECT_TRUE(err.str().empty());
 }

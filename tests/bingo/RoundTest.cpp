@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <set>
 
+#include "basics/AccessibilityOptions.h"
 #include "bingo/RoundFixture.h"
 #include "bingo/RoundTickets.h"
 #include "bingo/TileRewards.h"
@@ -34,6 +35,21 @@ TEST_F(RoundTest, StartDealsTheCardsAndCallsAfterTheBanner) {
   ASSERT_TRUE(Application::RunUntil([] { return Balls().draw.mShownNums.size() == 2; }, 10));
   // The first call is the last number of the draw.
   EXPECT_EQ(Balls().draw.mShownNums[0], Balls().draw.mSelectedNums.back());
+}
+
+TEST_F(RoundTest, NoBallIsCalledUnderTheStartBanner) {
+  FinishTutorial();
+  GameHelper::SetBingoBoardCount(1);
+  BINGO::PanelManager::ShowPanel("GamePanel");
+  GamePanel& game = *GameHelper::Instance()->mGamePanel;
+  ASSERT_TRUE(Application::RunUntil([&] { return game.IsShowGameTip(); }, 5));
+  // A pop-up that closes under the banner lets the pause watcher unpause the round early.
+  while (game.IsShowGameTip()) {
+    GameHelper::SetPause(false);
+    Application::Step(1);
+    EXPECT_TRUE(Balls().draw.mShownNums.empty()) << "a ball called behind \"READY GO!\"";
+  }
+  EXPECT_TRUE(Application::RunUntil([] { return !Balls().draw.mShownNums.empty(); }, 5));
 }
 
 namespace {
@@ -67,6 +83,27 @@ TEST_F(RoundTest, CornerTapCompletesThreeLinesAtOnce) {
   Application::RunFor(6);
   EXPECT_EQ(slots, std::vector<int>{3});
   EXPECT_FALSE(board.IsBoardLocked()) << "three lines leave the card in play";
+}
+
+TEST_F(RoundTest, ALineBurstsConfettiUnlessMotionIsReduced) {
+  FinishTutorial();
+  for (bool reduced : {false, true}) {
+    AccessibilityOptions::Set(AccessibilityOption::ReducedMotion, reduced);
+    StartRound(1);
+    BingoBoard& board = Board(1);
+    ClearRewards(board);
+    Premark(board, {0, 1, 2, 3});
+    BingoTile& last = *board.GetTile(4);
+    Call(last);
+    ASSERT_TRUE(Platform::Input::Click(last.gameObject()));
+    ASSERT_TRUE(Application::RunUntil([&] { return board.mShowBingo->activeSelf(); }, 3));
+    Application::Step(2);
+    EXPECT_EQ(board.mBingoFX->particleCount() > 0, !reduced) << (reduced ? "reduced motion" : "full motion");
+    Application::RunFor(8);
+    BINGO::PanelManager::HidePanel("GamePanel");
+    Application::RunFor(1);
+  }
+  AccessibilityOptions::Set(AccessibilityOption::ReducedMotion, false);
 }
 
 TEST_F(RoundTest, TapsThatDoNothing) {

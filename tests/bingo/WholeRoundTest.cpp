@@ -93,6 +93,9 @@ TEST_F(RoundTest, ReplayStartedWhileTheOldEndSequenceWaits) {
   const int games = SaveManager::BingoGameTimes();
   const int tickets = RoundTickets::Tickets();
   auto* replay = static_cast<RePlayPanel*>(PanelManager::GetPanel("RePlayPanel"));
+  // The four cards just played are chosen again, with their price on show.
+  EXPECT_EQ(replay->m_UseCardText->text, "-108 Tickets");
+  EXPECT_TRUE(replay->m_ChooseCardList[2]->Find("choose")->activeSelf());
   ASSERT_TRUE(Platform::Input::Click(replay->m_2_Card_Button->gameObject()));
   EXPECT_EQ(replay->m_UseCardText->text, "-54 Tickets");
   EXPECT_TRUE(replay->m_ChooseCardList[1]->Find("choose")->activeSelf());

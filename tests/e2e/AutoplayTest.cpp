@@ -121,3 +121,15 @@ TEST(Autoplay, TheThirdRoundEndsWithTheCashWheelWhichTheBotSpins) {
   EXPECT_TRUE(Has(r, "hides CashWheelPanel"));
   for (const auto& name : r.summary["notBuilt"]) EXPECT_NE(name, "CashWheelPanel");
 }
+
+TEST(Autoplay, WithTheAccessibilityOptionsTheBotSetsThemInTheSettingsAndPlaysFourCards) {
+  TestSupport::TempFolder data("e2e-access");
+  const RunResult r = RunBingo("--headless --autoplay --accessibility --cards 4 --seed 3 --games 2 "
+                               "--now 2026-12-22T09:00:00 --data-dir " + data.Path().string());
+  ASSERT_TRUE(r.summary.is_object()) << r.output;
+  EXPECT_TRUE(r.summary["ok"].get<bool>()) << r.summary.dump();
+  for (const char* row : {"ColourCuesRow", "LargeNumbersRow", "ReducedMotionRow", "CallOutsRow"})
+    EXPECT_TRUE(Has(r, std::string("clicks ") + row + " on SettingPanel")) << row;
+  EXPECT_EQ(r.summary["rounds"].back()["cards"], 4);
+  EXPECT_TRUE(Has(r, "turns to cards 3 and 4"));
+}

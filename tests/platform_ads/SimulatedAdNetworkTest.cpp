@@ -171,8 +171,8 @@ TEST_F(AdNetworkTest, VideoScreenSitsAboveEveryLayerAndItsCloseButtonUnlocks) {
 }
 
 TEST_F(AdNetworkTest, CountdownTexts) {
-  EXPECT_EQ(AdVideoScreen::CountdownText(true, 9.2), "Reward in 10 s");
-  EXPECT_EQ(AdVideoScreen::CountdownText(true, 0), "Reward granted");
+  EXPECT_EQ(AdVideoScreen::CountdownText(true, 9.2), "Ad ends in 10 s");
+  EXPECT_EQ(AdVideoScreen::CountdownText(true, 0), "Close to collect");
   EXPECT_EQ(AdVideoScreen::CountdownText(false, 0.4), "1");
   EXPECT_EQ(AdVideoScreen::CountdownText(false, 0), "");
 }

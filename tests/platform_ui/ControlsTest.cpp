@@ -3,6 +3,7 @@
 
 #include "UiFixture.h"
 #include "platform/engine/Application.h"
+#include "platform/ui/Font.h"
 #include "platform/ui/Input.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/ParticleSystem.h"
@@ -68,6 +69,56 @@ TEST_F(Controls, SliderFollowsThePointerAndMovesItsFill) {
   EXPECT_FLOAT_EQ(fill->transform().anchorMax.x, 0.3f);
   slider->SetValue(42);
   EXPECT_FLOAT_EQ(slider->value(), 10);
+}
+
+TEST_F(Controls, TheCaretBlinksAfterTheTextWhileTheFieldIsFocused) {
+  auto* box = MakeImage(canvas, "box", {540, 800}, {400, 80});
+  auto* field = box->gameObject()->AddComponent<InputField>();
+  auto* label = GameObject::Create("label", box->gameObject())->AddComponent<Text>();
+  label->transform().sizeDelta = {380, 70};
+  label->alignment = TextAnchor::MiddleCenter;
+  label->font = Font::LoadFile("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf");
+  ASSERT_TRUE(label->font);
+  auto* caret = GameObject::Create("caret", box->gameObject());
+  caret->SetActive(false);
+  field->textComponent = label;
+  field->caret = caret;
+  field->OnEnable();
+  Application::RunFor(1.2);
+  EXPECT_FALSE(caret->activeSelf()) << "no caret before the field is focused";
+  ASSERT_TRUE(Input::Click(box->gameObject()));
+  bool on = false, off = false;
+  for (int i = 0; i < 160; ++i) {
+    Application::Step(1);
+    (caret->activeSelf() ? on : off) = true;
+  }
+  EXPECT_TRUE(on && off) << "it blinks";
+  const auto placedAfter = [&] {
+    do Application::Step(1);
+    while (!caret->activeSelf());
+    return caret->transform().anchoredPosition.x;
+  };
+  const float empty = placedAfter();
+  Input::TypeText("Ann");
+  EXPECT_GT(placedAfter(), empty + 10) << "it follows the text";
+  field->DeactivateInputField();
+  Application::Step(1);
+  EXPECT_FALSE(caret->activeSelf());
+}
+
+TEST_F(Controls, ASliderCutsAFilledFillInsteadOfSqueezingIt) {
+  auto* track = MakeImage(canvas, "track", {540, 500}, {400, 40});
+  auto* slider = track->gameObject()->AddComponent<Slider>();
+  auto* fill = MakeImage(track->gameObject(), "fill", {0, 0}, {0, 0});
+  fill->type = Image::Type::Filled;
+  fill->fillMethod = Image::FillMethod::Horizontal;
+  slider->fillRect = fill->gameObject();
+  slider->SetValue(0);
+  EXPECT_FLOAT_EQ(fill->fillAmount, 0) << "nothing of the fill shows at 0";
+  EXPECT_FLOAT_EQ(fill->transform().anchorMax.x, 1) << "the fill keeps the whole track";
+  slider->SetValue(0.25f);
+  EXPECT_FLOAT_EQ(fill->fillAmount, 0.25f);
+  EXPECT_FLOAT_EQ(fill->transform().anchorMin.x, 0);
 }
 
 TEST_F(Controls, InputFieldTakesTypedTextUpToItsLimit) {

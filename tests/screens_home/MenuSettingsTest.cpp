@@ -1,8 +1,11 @@
 // The menu bar's gold milestones and the settings screen across a restart.
+#include <functional>
+
 #include "ScreensFixture.h"
 #include "audio/AudioManager.h"
 #include "platform/templates/Instantiate.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Input.h"
 #include "platform/ui/InputField.h"
 #include "screens/MenuPanel.h"
@@ -94,6 +97,41 @@ TEST_F(ScreensTest, FourStarsOpenTheStorePageThreeDoNot) {
     Platform::Application::RunFor(0.5);
     EXPECT_FALSE(BINGO::PanelManager::IsPanelShowing("PraisePanel"));
   }
+}
+
+TEST_F(ScreensTest, HelpFromTheSettingsOpensAboveThem) {
+  auto* settings = Show<BINGO::SettingPanel>("SettingPanel");
+  ASSERT_TRUE(settings);
+  Platform::Application::RunFor(0.5);
+  ASSERT_TRUE(Platform::Input::Click(settings->m_HelpButton->gameObject()));
+  Platform::Application::RunFor(0.5);
+  auto* help = BINGO::PanelManager::GetPanel("GameRulePanel");
+  ASSERT_TRUE(help && BINGO::PanelManager::IsPanelShowing(help));
+  // Drawn by sorting layer, then order: How to Play must come after the settings.
+  const auto drawKey = [](BINGO::Panel* p) {
+    const auto* c = p->gameObject()->GetComponent<Platform::Canvas>();
+    return std::pair(c ? c->sortingLayerIndex() : 0, c ? c->sortingOrder : 0);
+  };
+  EXPECT_GT(drawKey(help), drawKey(settings));
+}
+
+TEST_F(ScreensTest, TheRatingPopUpClosesUnratedByNotNowTheDimAndBack) {
+  const auto closesBy = [&](const char* way, const std::function<void(BINGO::PraisePanel&)>& close) {
+    logs.clear();
+    auto* praise = Show<BINGO::PraisePanel>("PraisePanel");
+    ASSERT_TRUE(praise);
+    Platform::Application::RunFor(0.5);
+    close(*praise);
+    Platform::Application::RunFor(0.5);
+    EXPECT_FALSE(BINGO::PanelManager::IsPanelShowing("PraisePanel")) << way;
+    EXPECT_FALSE(Logged("OpenURL")) << way;
+  };
+  closesBy("not now", [](BINGO::PraisePanel& p) { ASSERT_TRUE(Platform::Input::Click(p.mNotNowButton->gameObject())); });
+  closesBy("the dim", [](BINGO::PraisePanel& p) {
+    ASSERT_TRUE(p.mDimButton);
+    ASSERT_TRUE(Platform::Input::ClickAt({0, 850}));  // above the plate
+  });
+  closesBy("back", [](BINGO::PraisePanel&) { BINGO::PanelManager::HandleBack(); });
 }
 
 // The loading screen's end: a new player accepts the disclaimer and gets the one-card

@@ -15,6 +15,7 @@
 #include "app/autoplay/PrizeSteps.h"
 #include "app/autoplay/RoundCheckStep.h"
 #include "app/autoplay/RoundLedger.h"
+#include "app/autoplay/AccessibilityVisit.h"
 #include "app/autoplay/SaveLines.h"
 #include "bingo/BingoBoard.h"
 #include "bingo/BingoBoardsCtrl.h"
@@ -44,6 +45,7 @@
 #include "rewards/RewardItemPanel.h"
 #include "screens/HomePanel.h"
 #include "screens/LoadingPanel.h"
+#include "screens/SettingPanel.h"
 #include "screens/panels/PanelManager.h"
 #include "screens/panels/PanelName.h"
 
@@ -138,7 +140,7 @@ class Bot {
     if (!o_.screenshotDir.empty()) {
       std::error_code ec;
       std::filesystem::create_directories(o_.screenshotDir, ec);
-      if (!UIRenderer::hasTarget()) UIRenderer::CreateOffscreen(540, 960);
+      if (!UIRenderer::hasTarget()) UIRenderer::CreateOffscreen(o_.screenshotWidth, o_.screenshotHeight);
       UIRenderer::renderEveryFrame = false;  // a screenshot renders its own frame
     }
     while (Time::time < o_.maxSimulatedSeconds && !done_) {
@@ -293,6 +295,11 @@ class Bot {
     if (Time::time - lastPopupClick_ < kPopupPause) return true;
     const std::string name = popup->GetPanelName();
     if (name == "DisclaimerPanel") s_.disclaimerShown = true;
+    if (auto* settings = dynamic_cast<BINGO::SettingPanel*>(popup);
+        settings && o_.accessibility && accessibility_.Flip(*settings)) {
+      lastPopupClick_ = Time::time;
+      return true;
+    }
     if (name == "GameSettlementPanel" && check_.Handle(*popup, [this](const std::string& l) { Line(l); }, s_.error)) {
       lastPopupClick_ = Time::time;
       return true;
@@ -512,6 +519,10 @@ class Bot {
       return;
     }
     if (Time::time - lastPopupClick_ < kPopupPause) return;
+    if (o_.accessibility && !accessibility_.done() && accessibility_.OpenFromHome()) {
+      lastPopupClick_ = Time::time;
+      return;
+    }
     if (cashOut_.AtHome()) {
       lastPopupClick_ = Time::time;
       return;
@@ -588,6 +599,7 @@ class Bot {
   RoundCheckStep check_;
   LedgerHoldings beforePlay_;
   std::map<const Button*, int> clicks_;  // since the last pop-up showed
+  AccessibilityVisit accessibility_{[this](const std::string& line) { Line(line); }};
   BINGO::PanelSystemEventHandler onPanel_{[this](BINGO::Panel*, const BINGO::PanelEventArgs& args) {
     if (args.panelState != BINGO::PanelState::Show) return;
     clicks_.clear();

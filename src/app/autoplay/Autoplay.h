@@ -22,6 +22,9 @@ struct AutoplayOptions {
   double screenshotEvery = 0;      // also one every this many simulated seconds (0: none)
   double maxSimulatedSeconds = 7200;
   bool spends = true;  // buys a pack in the shop and submits cash-out levels (false: keeps every balance)
+  bool accessibility = false;      // turn the accessibility options on in the settings first
+  int screenshotWidth = 540;
+  int screenshotHeight = 960;
 };
 
 struct AutoplaySummary {

@@ -1,9 +1,11 @@
 #include "bingo/guide/GuideMask.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/engine/Fields.h"
 #include "platform/engine/GameObject.h"
+#include "platform/ui/UIRenderer.h"
 
 namespace BINGO {
 
@@ -44,11 +46,19 @@ void GuideMask::PopulateMesh(Platform::UIMesh& mesh, const Platform::UIDrawConte
     mesh.AddRect(r, uv, c);
     return;
   }
-  // Four bands around the hole, clipped to the overlay.
+  // Four bands around the hole, clipped to the overlay. Their shared edges lie on whole output
+  // pixels: an edge inside a pixel row would be drawn by both bands, a dark seam across the screen.
   const float x0 = r.x, x1 = r.x + r.width, y0 = r.y, y1 = r.y + r.height;
   const Rect h = Hole();
-  const float hx0 = std::clamp(h.x, x0, x1), hx1 = std::clamp(h.x + h.width, x0, x1);
-  const float hy0 = std::clamp(h.y, y0, y1), hy1 = std::clamp(h.y + h.height, y0, y1);
+  const auto snap = [this](float v, bool vertical) {
+    Platform::Vector2 screen = Platform::UIRenderer::CanvasToScreen(
+        transform().TransformPoint(vertical ? Vector2{0, v} : Vector2{v, 0}));
+    (vertical ? screen.y : screen.x) = std::round(vertical ? screen.y : screen.x);
+    const Vector2 back = transform().InverseTransformPoint(Platform::UIRenderer::ScreenToCanvas(screen));
+    return vertical ? back.y : back.x;
+  };
+  const float hx0 = std::clamp(snap(h.x, false), x0, x1), hx1 = std::clamp(snap(h.x + h.width, false), x0, x1);
+  const float hy0 = std::clamp(snap(h.y, true), y0, y1), hy1 = std::clamp(snap(h.y + h.height, true), y0, y1);
   auto band = [&](float ax, float ay, float bx, float by) {
     if (bx > ax && by > ay) mesh.AddRect({ax, ay, bx - ax, by - ay}, uv, c);
   };

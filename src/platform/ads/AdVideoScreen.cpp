@@ -74,8 +74,8 @@ GameObject* AdVideoScreen::Open(bool rewarded) {
 
 std::string AdVideoScreen::CountdownText(bool rewarded, double secondsLeft) {
   const int seconds = static_cast<int>(std::ceil(secondsLeft));
-  if (seconds > 0) return rewarded ? "Reward in " + std::to_string(seconds) + " s" : std::to_string(seconds);
-  return rewarded ? "Reward granted" : "";
+  if (seconds > 0) return rewarded ? "Ad ends in " + std::to_string(seconds) + " s" : std::to_string(seconds);
+  return rewarded ? "Close to collect" : "";
 }
 
 void AdVideoScreen::Update() {

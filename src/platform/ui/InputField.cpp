@@ -1,9 +1,11 @@
 #include "platform/ui/InputField.h"
 
 #include <cctype>
+#include <cmath>
 
 #include "platform/engine/Fields.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Time.h"
 #include "platform/ui/EventSystem.h"
 
 namespace Platform {
@@ -12,6 +14,7 @@ void InputField::Fields(FieldVisitor& v) {
   Selectable::Fields(v);
   v.Field("textComponent", textComponent);
   v.Field("placeholder", placeholder);
+  v.Field("caret", caret);
   v.Field("characterLimit", characterLimit);
   v.Field("contentType", contentType);
   std::string t = text_;
@@ -128,6 +131,24 @@ void InputField::OnEnable() {
 void InputField::OnDisable() {
   Selectable::OnDisable();
   DeactivateInputField();
+}
+
+void InputField::Update() {
+  if (!caret) return;
+  const bool on = focused_ && std::fmod(Time::unscaledTime, 2 * kCaretBlink) < kCaretBlink;
+  if (caret->activeSelf() != on) caret->SetActive(on);
+  if (on) PlaceCaret();
+}
+
+// Just after the last character, by the label's alignment, on the label's line.
+void InputField::PlaceCaret() {
+  if (!textComponent || !textComponent->gameObject()) return;
+  const auto& label = textComponent->transform();
+  const float width = textComponent->text.empty() ? 0 : textComponent->PreferredSize().x;
+  const float half = label.rect().width / 2;
+  const int column = static_cast<int>(textComponent->alignment) % 3;  // left, centre, right
+  const float x = column == 0 ? -half + width : column == 1 ? width / 2 : half;
+  caret->transform().anchoredPosition = {label.anchoredPosition.x + x + 4, label.anchoredPosition.y};
 }
 
 void InputField::UpdateLabel() {

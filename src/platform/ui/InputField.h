@@ -19,6 +19,7 @@ class InputField : public Selectable, public IPointerClickHandler, public ISelec
 
   Ptr<Text> textComponent;
   Ptr<Graphic> placeholder;
+  Ptr<GameObject> caret;  // a thin mark after the text that blinks while the field is focused
   int characterLimit = 0;
   ContentType contentType = ContentType::Standard;
   UIEvent<const std::string&> onValueChanged;
@@ -40,8 +41,12 @@ class InputField : public Selectable, public IPointerClickHandler, public ISelec
   void OnDeselect() override;
   void OnEnable() override;
   void OnDisable() override;
+  void Update() override;
+
+  static constexpr double kCaretBlink = 0.53;  // seconds on, then as long off
 
  private:
+  void PlaceCaret();
   std::string Filter(std::string_view utf8, size_t room) const;
   void UpdateLabel();
   std::string text_;

@@ -5,6 +5,7 @@
 
 #include "platform/engine/Fields.h"
 #include "platform/engine/GameObject.h"
+#include "platform/ui/Image.h"
 
 namespace Platform {
 
@@ -48,8 +49,18 @@ void Slider::UpdateVisuals() {
   auto set = [axis](Vector2& v, float value) { (axis == 0 ? v.x : v.y) = value; };
   if (fillRect) {
     auto& t = fillRect->transform();
-    set(t.anchorMin, reversed ? 1 - n : 0);
-    set(t.anchorMax, reversed ? 1 : n);
+    // A filled image along the slider's axis is cut, not squeezed: it keeps the track's shape.
+    Image* image = fillRect->GetComponent<Image>();
+    const auto along = horizontal ? Image::FillMethod::Horizontal : Image::FillMethod::Vertical;
+    if (image && image->type == Image::Type::Filled && image->fillMethod == along) {
+      set(t.anchorMin, 0);
+      set(t.anchorMax, 1);
+      image->fillAmount = n;
+      image->fillOrigin = reversed ? 1 : 0;
+    } else {
+      set(t.anchorMin, reversed ? 1 - n : 0);
+      set(t.anchorMax, reversed ? 1 : n);
+    }
   }
   if (handleRect) {
     auto& t = handleRect->transform();
