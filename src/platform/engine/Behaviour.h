@@ -60,4 +60,9 @@ class Behaviour : public Component {
   std::vector<std::pair<std::string, std::function<void()>>> messageHandlers_;
 };
 
+// The component as a behaviour, or null: a kind test in place of a cast.
+inline Behaviour* AsBehaviour(Component* c) {
+  return c && c->Is(ComponentKind::Behaviour) ? static_cast<Behaviour*>(c) : nullptr;
+}
+
 }  // namespace Platform

@@ -64,7 +64,7 @@ Registry& Reg() {
 std::vector<Ptr<Behaviour>> BehavioursOf(GameObject& o) {
   std::vector<Ptr<Behaviour>> out;
   for (auto& c : o.components())
-    if (auto* b = dynamic_cast<Behaviour*>(c.get())) out.emplace_back(b);
+    if (auto* b = AsBehaviour(c.get())) out.emplace_back(b);
   return out;
 }
 

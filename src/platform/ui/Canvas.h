@@ -11,6 +11,7 @@ namespace Platform {
 
 class Canvas : public Behaviour {
  public:
+  Canvas() { MarkKind(ComponentKind::Canvas); }
   std::string_view TypeName() const override { return "Canvas"; }
   void Fields(FieldVisitor& v) override;
 

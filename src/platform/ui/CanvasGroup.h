@@ -8,6 +8,7 @@ namespace Platform {
 
 class CanvasGroup : public Behaviour {
  public:
+  CanvasGroup() { MarkKind(ComponentKind::CanvasGroup); }
   std::string_view TypeName() const override { return "CanvasGroup"; }
   void Fields(FieldVisitor& v) override;
 

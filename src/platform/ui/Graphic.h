@@ -46,6 +46,7 @@ struct UIDrawContext {
 
 class Graphic : public Behaviour {
  public:
+  Graphic() { MarkKind(ComponentKind::Graphic); }
   void Fields(FieldVisitor& v) override;
 
   Color color = Color::White();

@@ -9,6 +9,7 @@ namespace Platform {
 
 class RectMask2D : public Behaviour {
  public:
+  RectMask2D() { MarkKind(ComponentKind::RectMask); }
   std::string_view TypeName() const override { return "RectMask2D"; }
 
   // The clip rectangle in canvas (world) units: the bounds of the rect's world corners.
