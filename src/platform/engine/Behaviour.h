@@ -67,4 +67,9 @@ inline Behaviour* AsBehaviour(Component* c) {
   return c && c->Is(ComponentKind::Behaviour) ? static_cast<Behaviour*>(c) : nullptr;
 }
 
+template <>
+struct KindOf<Behaviour> {
+  static constexpr uint16_t value = static_cast<uint16_t>(ComponentKind::Behaviour);
+};
+
 }  // namespace Platform

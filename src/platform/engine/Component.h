@@ -19,12 +19,21 @@ enum class ComponentKind : uint16_t {
   Canvas = 1 << 2,
   CanvasGroup = 1 << 3,
   RectMask = 1 << 4,
+  Button = 1 << 5,
+};
+
+// The kind that marks every T (and nothing else), for GetComponent<T> to test in place of a
+// cast; none for types without one. Specialised beside each class that marks a kind.
+template <class T>
+struct KindOf {
+  static constexpr uint16_t value = 0;
 };
 
 class Component : public Object {
  public:
   GameObject* gameObject() const { return gameObject_; }
   bool Is(ComponentKind kind) const { return (kinds_ & static_cast<uint16_t>(kind)) != 0; }
+  bool HasKinds(uint16_t kinds) const { return (kinds_ & kinds) != 0; }
   RectTransform& transform() const;
 
   // The registered type name used by layout templates ("Image", "BingoTile").

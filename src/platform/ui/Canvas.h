@@ -37,4 +37,9 @@ class GraphicRaycaster : public Behaviour {
   std::string_view TypeName() const override { return "GraphicRaycaster"; }
 };
 
+template <>
+struct KindOf<Canvas> {
+  static constexpr uint16_t value = static_cast<uint16_t>(ComponentKind::Canvas);
+};
+
 }  // namespace Platform

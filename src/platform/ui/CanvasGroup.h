@@ -23,4 +23,9 @@ class CanvasGroup : public Behaviour {
   static bool BlocksRaycastsAt(const GameObject* object);
 };
 
+template <>
+struct KindOf<CanvasGroup> {
+  static constexpr uint16_t value = static_cast<uint16_t>(ComponentKind::CanvasGroup);
+};
+
 }  // namespace Platform

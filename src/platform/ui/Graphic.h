@@ -67,4 +67,9 @@ class Graphic : public Behaviour {
   void OnEnable() override;
 };
 
+template <>
+struct KindOf<Graphic> {
+  static constexpr uint16_t value = static_cast<uint16_t>(ComponentKind::Graphic);
+};
+
 }  // namespace Platform

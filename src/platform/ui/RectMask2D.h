@@ -16,4 +16,9 @@ class RectMask2D : public Behaviour {
   Rect canvasRect() const;
 };
 
+template <>
+struct KindOf<RectMask2D> {
+  static constexpr uint16_t value = static_cast<uint16_t>(ComponentKind::RectMask);
+};
+
 }  // namespace Platform
