@@ -49,7 +49,8 @@ echo "game window at rest on the home screen: $(cpu $pid) %"
 kill $pid; wait $pid 2>/dev/null || true
 
 pid=$(run round); sleep 8
-eval "$(xdotool search --sync --name Bingo getwindowgeometry --shell | tail -n 6)"
+window=$(xdotool search --name Bingo | tail -n 1)
+eval "$(xdotool getwindowgeometry --shell "$window")"
 xdotool mousemove $((X + 404)) $((Y + 533)) click 1; sleep 1   # 4 CARDS
 xdotool mousemove $((X + 270)) $((Y + 662)) click 1; sleep 4   # PLAY
 echo "game window in a 4-card round: $(cpu $pid) %"
