@@ -1,8 +1,13 @@
-// How fast the round runs: one line check, and a whole 4-card round played headless by
-// clicks in simulated time (the counter "x_realtime" is simulated seconds per wall second).
+// How fast the round runs: one line check; whole 1-, 2- and 4-card rounds played headless by
+// clicks in simulated time (the counter "x_realtime" is simulated seconds per wall second),
+// with the resource cache kept from round to round as a player's process keeps it; and the
+// frames of such rounds updated and drawn by the software renderer at 540 x 960 (p50 and p90
+// of a frame, beside an empty frame measured the same way).
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
+#include <vector>
 #include <nlohmann/json.hpp>
 #include <string>
 
@@ -28,6 +33,8 @@
 #include "platform/ui/Input.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UIRenderer.h"
+#include "platform/engine/Scene.h"
 #include "platform/system/Log.h"
 #include "screens/panels/PanelManager.h"
 #include "support/GameHarness.h"
@@ -49,9 +56,17 @@ std::string DataFolder() {
 }
 
 void BuildScene(int seed) {
-  TestSupport::StartEngine(DataFolder());
-  V_Module::RegisterWidgetsComponents();
-  RegisterBingoComponents();
+  // The first round starts the engine; later ones keep its registries and the decoded assets.
+  static bool started = false;
+  if (!started) {
+    TestSupport::StartEngine(DataFolder());
+    V_Module::RegisterWidgetsComponents();
+    RegisterBingoComponents();
+    started = true;
+  } else {
+    Application::Reset();
+    Application::SetHeadless(true);
+  }
   Platform::PlayerPrefs::OpenInMemory();
   Platform::Random::InitState(seed);
   auto* managers = Platform::GameObject::Create("Managers", Platform::GameObject::StagingArea());
@@ -105,8 +120,9 @@ void BM_LineCheck(benchmark::State& state) {
 }
 BENCHMARK(BM_LineCheck);
 
-void BM_WholeFourCardRound(benchmark::State& state) {
+void BM_WholeRound(benchmark::State& state) {
   Platform::Log::SetLevel(Platform::Log::Level::Error);
+  const int cards = static_cast<int>(state.range(0));
   double simulated = 0, wall = 0;
   int seed = 1;
   for (auto _ : state) {
@@ -115,7 +131,7 @@ void BM_WholeFourCardRound(benchmark::State& state) {
     state.ResumeTiming();
     const auto start = std::chrono::steady_clock::now();
     const double t0 = Platform::Time::time;
-    RoundTickets::PlayFromHome(4);
+    RoundTickets::PlayFromHome(cards);
     const bool done = Application::RunUntil([] {
       Bot();
       return PanelManager::IsPanelShowing("GameSettlementPanel");
@@ -128,7 +144,58 @@ void BM_WholeFourCardRound(benchmark::State& state) {
   state.counters["x_realtime"] = wall > 0 ? simulated / wall : 0;
   Application::Reset();
 }
-BENCHMARK(BM_WholeFourCardRound)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_WholeRound)->Arg(1)->Arg(2)->Arg(4)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+double Percentile(std::vector<double> v, double p) {
+  if (v.empty()) return 0;
+  std::sort(v.begin(), v.end());
+  return v[static_cast<size_t>(p * static_cast<double>(v.size() - 1))];
+}
+
+// 20 simulated seconds of a round, each frame timed: update and drawing at 540 x 960 by the
+// software renderer. First argument: the card count (0: an empty scene, the reference);
+// second: 0 draws every frame whole, 1 draws as the window does (only what changed).
+void BM_RoundFrame_UpdateAndRender(benchmark::State& state) {
+  Platform::Log::SetLevel(Platform::Log::Level::Error);
+  const int cards = static_cast<int>(state.range(0));
+  Platform::UIRenderer::skipUnchangedFrames = state.range(1) != 0;
+  std::vector<double> frames;
+  for (auto _ : state) {
+    state.PauseTiming();
+    BuildScene(7);
+    Platform::UIRenderer::ReleaseTarget();
+    Platform::UIRenderer::CreateOffscreen(540, 960);
+    Platform::UIRenderer::renderEveryFrame = true;
+    if (cards > 0) {
+      RoundTickets::PlayFromHome(cards);
+    } else {
+      Platform::SceneManager::ResetActiveScene();
+      Application::Step(2);
+    }
+    state.ResumeTiming();
+    const double end = Platform::Time::time + 20;
+    while (Platform::Time::time < end) {
+      if (cards > 0) {
+        Bot();
+        if (PanelManager::IsPanelShowing("GameSettlementPanel")) break;
+      }
+      const auto t = std::chrono::steady_clock::now();
+      Application::Frame(Application::headlessDelta);
+      frames.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t).count());
+    }
+  }
+  state.counters["frames"] = static_cast<double>(frames.size());
+  state.counters["p50_ms"] = Percentile(frames, 0.5);
+  state.counters["p90_ms"] = Percentile(frames, 0.9);
+  Platform::UIRenderer::renderEveryFrame = false;
+  Platform::UIRenderer::skipUnchangedFrames = false;
+  Platform::UIRenderer::ReleaseTarget();
+  Application::Reset();
+}
+BENCHMARK(BM_RoundFrame_UpdateAndRender)
+    ->ArgsProduct({{0, 1, 2, 4}, {0, 1}})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 }  // namespace
 

@@ -29,8 +29,9 @@ class AudioBackend {
   static void Set(std::unique_ptr<AudioBackend> backend);
 };
 
-// Plays nothing, keeps time with the frame clock and records every start. A clip that is not
-// a PCM WAV file counts as one second long.
+// Plays nothing, keeps time with the frame clock and records the starts (the latest
+// kRecordKept at least, so that a long run does not grow). A clip that is not a PCM WAV file
+// counts as one second long.
 class SilentAudioBackend : public AudioBackend {
  public:
   struct Played {
@@ -45,8 +46,15 @@ class SilentAudioBackend : public AudioBackend {
   void SetVolume(int voice, float volume) override;
   bool IsPlaying(int voice) const override;
 
+  static constexpr size_t kRecordKept = 256;
+  // The latest starts, oldest first.
   const std::vector<Played>& played() const { return played_; }
-  void ClearRecord() { played_.clear(); }
+  // Every start since the record was cleared, also those no longer in played().
+  size_t playedCount() const { return playedCount_; }
+  void ClearRecord() {
+    played_.clear();
+    playedCount_ = 0;
+  }
   // The volume a voice sounds at now (0 when stopped or finished).
   float VolumeOf(int voice) const;
 
@@ -62,6 +70,7 @@ class SilentAudioBackend : public AudioBackend {
   const Voice* Find(int voice) const;
   std::vector<Voice> voices_;
   std::vector<Played> played_;
+  size_t playedCount_ = 0;
   int nextId_ = 1;
 };
 

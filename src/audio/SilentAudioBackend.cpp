@@ -16,7 +16,10 @@ int SilentAudioBackend::Play(const AudioClipPtr& clip, bool loop, float volume) 
   const int id = nextId_++;
   const double length = WavLength(clip->encoded()).value_or(1.0);
   voices_.push_back({id, loop ? std::numeric_limits<double>::infinity() : now + length, volume});
+  // Trimmed by half a record at a time: the latest kRecordKept always stay.
+  if (played_.size() >= 2 * kRecordKept) played_.erase(played_.begin(), played_.begin() + kRecordKept);
   played_.push_back({clip->name(), loop, volume, now});
+  ++playedCount_;
   return id;
 }
 

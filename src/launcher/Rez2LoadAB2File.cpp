@@ -19,8 +19,9 @@ Rez2Dic Rez2LoadAB2File::fdic;
 bool Rez2LoadAB2File::WriteCacheFile(const std::string& key, const Bytes& bytes) {
   if (!IsSafeStoredName(key, "cache file name")) return false;
   try {
-    Platform::AtomicFile::Write(Rez2LoadAB2Config::GetFilePath(key),
-                                std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+    // A warm start downloads the same files again: those already there as they are stay untouched.
+    Platform::AtomicFile::WriteIfChanged(Rez2LoadAB2Config::GetFilePath(key),
+                                         std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
     return true;
   } catch (const std::exception& e) {
     Platform::Log::Error("保存失败 {}: {}", key, e.what());

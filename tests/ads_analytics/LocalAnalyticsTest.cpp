@@ -82,3 +82,34 @@ TEST_F(AnalyticsTest, CollectionDisabledDropsAnalyticsEvents) {
 
 }  // namespace
 }  // namespace Platform
+
+namespace Platform {
+namespace {
+
+// Past its size the log moves aside as the text log does, the oldest copies dropped, and no
+// event is lost or split across files.
+TEST_F(AnalyticsTest, TheEventLogRotatesAndKeepsThreeOldFiles) {
+  const std::string padding(1000, 'x');
+  const int events = 4500;  // about 4.5 MB: four rotations
+  for (int i = 0; i < events; ++i)
+    ASSERT_TRUE(LocalAnalytics::Append("analytics", {{"event", "e" + std::to_string(i)}, {"pad", padding}}));
+  const std::string current = folder.Read("events.jsonl");
+  EXPECT_LT(current.size(), 1024u * 1024u);
+  for (const char* old : {"events.1.jsonl", "events.2.jsonl", "events.3.jsonl"}) {
+    const std::string text = folder.Read(old);
+    EXPECT_GT(text.size(), 1000u * 1000u) << old;
+    EXPECT_LE(text.size(), 1024u * 1024u) << old;
+    EXPECT_EQ(text.back(), '\n') << old;
+  }
+  EXPECT_FALSE(std::filesystem::exists(folder / "events.4.jsonl"));
+  EXPECT_NE(current.find("\"event\":\"e" + std::to_string(events - 1) + "\""), std::string::npos);
+  const std::string newestOld = folder.Read("events.1.jsonl");
+  const size_t last = newestOld.rfind("\"event\":\"e");
+  ASSERT_NE(last, std::string::npos);
+  const int lastInOld = std::stoi(newestOld.substr(last + 10));
+  EXPECT_NE(current.find("\"event\":\"e" + std::to_string(lastInOld + 1) + "\""), std::string::npos)
+      << "the next event opens the new file";
+}
+
+}  // namespace
+}  // namespace Platform

@@ -226,3 +226,15 @@ TEST(SdlMixerBackendTest, PlaysStopsAndChangesVolumeOnAMixerChannel) {
   EXPECT_EQ(backend->Play(broken, false, 1), 0);
   Platform::Resources::Reset();
 }
+
+// A long run keeps a bounded record: the latest starts, and the count of all of them.
+TEST_F(AudioTest, TheSilentRecordKeepsTheLatestStartsAndCountsThemAll) {
+  MakeManager();
+  const size_t before = silent->playedCount();
+  const size_t plays = 5 * SilentAudioBackend::kRecordKept + 3;
+  for (size_t i = 0; i < plays; ++i) AudioManager::PlayAudioBall(1 + static_cast<int>(i % 75));
+  EXPECT_EQ(silent->playedCount(), before + plays);
+  EXPECT_GE(silent->played().size(), SilentAudioBackend::kRecordKept);
+  EXPECT_LT(silent->played().size(), 2 * SilentAudioBackend::kRecordKept);
+  EXPECT_EQ(silent->played().back().clip, "Audios/BallNum/" + std::to_string(1 + (plays - 1) % 75));
+}

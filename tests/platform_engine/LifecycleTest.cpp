@@ -192,3 +192,62 @@ TEST_F(Lifecycle, AParentsOnEnableSeesItsChildrenActiveAndCanStartTheirRoutines)
   parent->SetActive(true);
   EXPECT_TRUE(p->started);
 }
+
+namespace {
+
+// Enables or disables another behaviour from its own Update.
+class Switcher : public Behaviour {
+ public:
+  Behaviour* target = nullptr;
+  bool enable = true;
+  void Update() override {
+    g_log.push_back("switch.Update");
+    if (target) target->SetEnabled(enable);
+    target = nullptr;
+  }
+};
+
+}  // namespace
+
+// The frame visits only enabled behaviours on active objects, always in the order they were
+// added; one enabled during the walk is updated in that frame when it comes later in the order.
+TEST_F(Lifecycle, UpdatesFollowEnablingInRegistrationOrderWithinTheFrame) {
+  auto* go = GameObject::Create("a");
+  auto* first = AddRecorder(go, "first");
+  auto* switcher = go->AddComponent<Switcher>();
+  auto* late = AddRecorder(go, "late");
+  auto* early = first;
+  Application::Step(1);
+  early->SetEnabled(false);
+  late->SetEnabled(false);
+  g_log.clear();
+  Application::Step(1);
+  EXPECT_EQ(g_log, (std::vector<std::string>{"switch.Update"}));
+
+  // Enabled from the switcher's Update: the later one runs in this frame, the earlier one next.
+  g_log.clear();
+  switcher->target = late;
+  Application::Step(1);
+  EXPECT_EQ(g_log, (std::vector<std::string>{"switch.Update", "late.OnEnable", "late.Update", "late.LateUpdate"}));
+  g_log.clear();
+  switcher->target = early;
+  Application::Step(1);
+  EXPECT_EQ(g_log, (std::vector<std::string>{"switch.Update", "first.OnEnable", "late.Update", "first.LateUpdate",
+                                             "late.LateUpdate"}));
+  g_log.clear();
+  Application::Step(1);
+  EXPECT_EQ(g_log, (std::vector<std::string>{"first.Update", "switch.Update", "late.Update", "first.LateUpdate",
+                                             "late.LateUpdate"}));
+
+  // A behaviour first enabled after a long time inactive still starts before its first update.
+  auto* sleeper = GameObject::Create("sleeper");
+  sleeper->SetActive(false);
+  AddRecorder(sleeper, "s");
+  Application::Step(3);
+  g_log.clear();
+  sleeper->SetActive(true);
+  Application::Step(1);
+  EXPECT_EQ(g_log, (std::vector<std::string>{"s.Awake", "s.OnEnable", "s.Start", "first.Update", "switch.Update",
+                                             "late.Update", "s.Update", "first.LateUpdate", "late.LateUpdate",
+                                             "s.LateUpdate"}));
+}

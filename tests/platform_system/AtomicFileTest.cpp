@@ -55,6 +55,24 @@ TEST_F(AtomicFileTest, WriteReplacesTheContentAndLeavesNoTemporaryFile) {
   EXPECT_EQ(Names("new/deep"), std::vector<std::string>{"prefs.json"});
 }
 
+// The same bytes again leave the file as it is (the same inode, no rename); other bytes, even of
+// the same length, replace it.
+TEST_F(AtomicFileTest, WriteIfChangedLeavesAFileWithTheSameBytesUntouched) {
+  EXPECT_TRUE(AtomicFile::WriteIfChanged(folder / "cache.bytes", "abc"));
+  const auto inode = [&] {
+    struct stat st{};
+    ::stat((folder / "cache.bytes").c_str(), &st);
+    return st.st_ino;
+  };
+  const auto first = inode();
+  EXPECT_FALSE(AtomicFile::WriteIfChanged(folder / "cache.bytes", "abc"));
+  EXPECT_EQ(inode(), first);
+  EXPECT_TRUE(AtomicFile::WriteIfChanged(folder / "cache.bytes", "abd"));
+  EXPECT_EQ(folder.Read("cache.bytes"), "abd");
+  EXPECT_TRUE(AtomicFile::WriteIfChanged(folder / "cache.bytes", "abcd"));
+  EXPECT_EQ(folder.Read("cache.bytes"), "abcd");
+}
+
 TEST_F(AtomicFileTest, AKillBeforeTheRenameLeavesTheOldFileUnderItsName) {
   folder.Write("cache.bytes", "old");
   const std::string fresh(1 << 20, 'n');

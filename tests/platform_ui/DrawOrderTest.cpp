@@ -92,3 +92,40 @@ TEST_F(DrawOrder, CanvasGroupAlphaMultipliesUnlessIgnoringParents) {
   UITree::Collect(items);
   EXPECT_FLOAT_EQ(items[0].alpha, 0.5f);
 }
+
+// The draw list is kept between walks; every change of the tree's shape shows in the next one.
+TEST_F(DrawOrder, TheNextWalkSeesEveryChangeOfTheTreeSinceTheLast) {
+  auto* base = MakeCanvas("base", "Base1");
+  auto* pop = MakeCanvas("pop", "Pop1");
+  MakeImage(base, "A", {500, 500}, {10, 10});
+  auto* b = MakeImage(base, "B", {500, 500}, {10, 10});
+  EXPECT_EQ(Order(), (std::vector<std::string>{"A", "B"}));
+
+  b->gameObject()->SetAsFirstSibling();
+  EXPECT_EQ(Order(), (std::vector<std::string>{"B", "A"}));
+  b->gameObject()->SetParent(pop);
+  EXPECT_EQ(Order(), (std::vector<std::string>{"A", "B"}));
+  MakeImage(pop, "C", {500, 500}, {10, 10});
+  EXPECT_EQ(Order(), (std::vector<std::string>{"A", "B", "C"}));
+  auto* bare = GameObject::Create("D", base);
+  EXPECT_EQ(Order().size(), 3u);
+  bare->AddComponent<Image>();
+  EXPECT_EQ(Order(), (std::vector<std::string>{"A", "D", "B", "C"}));
+  Destroy(b->gameObject());
+  EXPECT_EQ(Order(), (std::vector<std::string>{"A", "D", "C"})) << "a pending destroy is not drawn";
+  Application::Step(1);
+  EXPECT_EQ(Order(), (std::vector<std::string>{"A", "D", "C"}));
+  b = nullptr;
+  Destroy(pop);
+  Application::Step(1);
+  EXPECT_EQ(Order(), (std::vector<std::string>{"A", "D"}));
+
+  // Groups added later gate interaction at once.
+  auto* button = MakeImage(base, "Btn", {500, 500}, {10, 10})->gameObject()->AddComponent<Button>();
+  EXPECT_TRUE(button->IsInteractable());
+  auto* group = base->AddComponent<CanvasGroup>();
+  group->interactable = false;
+  EXPECT_FALSE(button->IsInteractable());
+  group->SetEnabled(false);
+  EXPECT_TRUE(button->IsInteractable());
+}

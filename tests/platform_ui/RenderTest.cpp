@@ -136,3 +136,43 @@ TEST_F(Render, HeadlessFramesDrawOnlyWhenAsked) {
   EXPECT_EQ(Read(270, 480), (Rgb{255, 255, 255}));
   EXPECT_EQ(UIRenderer::drawnGraphics(), 1);
 }
+
+// A target that keeps its pixels gets only what changed: nothing for a frame like the last, the
+// areas a moved image left and took, the whole frame after MarkDirty. Each time the pixels are
+// what a full redraw gives.
+TEST_F(Render, FramesThatChangeLittleRedrawOnlyTheChangedAreas) {
+  struct Skip {
+    Skip() { UIRenderer::skipUnchangedFrames = true; }
+    ~Skip() { UIRenderer::skipUnchangedFrames = false; }
+  } skip;
+  auto* back = MakeCanvas("back", "Background0");
+  MakeImage(back, "red", {540, 960}, {1080, 1920}, {1, 0, 0});
+  auto* front = MakeCanvas("front", "Base1");
+  auto* blue = MakeImage(front, "blue", {200, 200}, {100, 100}, {0, 0, 1});
+  MakeImage(front, "green", {900, 1700}, {100, 100}, {0, 1, 0});
+  UIRenderer::RenderNow();
+  EXPECT_TRUE(UIRenderer::lastFrameDrawn());
+  EXPECT_FALSE(UIRenderer::lastFramePartial()) << "the first frame is whole";
+  UIRenderer::RenderNow();
+  EXPECT_FALSE(UIRenderer::lastFrameDrawn()) << "nothing changed";
+
+  blue->transform().anchoredPosition = {300, 400};
+  UIRenderer::RenderNow();
+  ASSERT_TRUE(UIRenderer::lastFramePartial());
+  for (const SDL_Rect& r : UIRenderer::lastFrameRects()) EXPECT_LT(r.w * r.h, 540 * 960 / 4);
+  EXPECT_EQ(Read(100, 960 - 100), (Rgb{255, 0, 0})) << "where the image was";
+  EXPECT_EQ(Read(150, 960 - 200), (Rgb{0, 0, 255})) << "where it is";
+  EXPECT_EQ(Read(450, 960 - 850), (Rgb{0, 255, 0})) << "untouched";
+
+  blue->color = {1, 1, 1};
+  UIRenderer::RenderNow();
+  EXPECT_TRUE(UIRenderer::lastFramePartial());
+  EXPECT_EQ(Read(150, 960 - 200), (Rgb{255, 255, 255}));
+
+  UIRenderer::MarkDirty();
+  UIRenderer::RenderNow();
+  EXPECT_TRUE(UIRenderer::lastFrameDrawn());
+  EXPECT_FALSE(UIRenderer::lastFramePartial());
+  EXPECT_EQ(Read(100, 960 - 100), (Rgb{255, 0, 0}));
+  EXPECT_EQ(Read(150, 960 - 200), (Rgb{255, 255, 255}));
+}

@@ -1,5 +1,6 @@
 // The local event log behind the attribution and analytics stand-ins: one JSON line per
-// event, appended to a file in the writable data folder and echoed to the log on request.
+// event, appended to a file in the writable data folder (kept open, flushed after each line,
+// rotated past 1 MB to events.1.jsonl … events.3.jsonl) and echoed to the log on request.
 #pragma once
 
 #include <nlohmann/json.hpp>

@@ -9,7 +9,7 @@
 
 namespace Platform {
 
-Behaviour::Behaviour() = default;
+Behaviour::Behaviour() { MarkKind(ComponentKind::Behaviour); }
 
 Behaviour::~Behaviour() {
   StopAllCoroutines();

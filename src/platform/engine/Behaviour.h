@@ -1,6 +1,7 @@
 // A component with a script: lifecycle hooks called by the frame loop, and routines.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -56,8 +57,19 @@ class Behaviour : public Component {
   bool onEnableCalled_ = false;
   bool noUpdate_ = false;
   bool noLateUpdate_ = false;
+  uint64_t lifecycleOrder_ = 0;  // registration order; 0 before registration
   std::vector<RoutineHandle> routines_;
   std::vector<std::pair<std::string, std::function<void()>>> messageHandlers_;
+};
+
+// The component as a behaviour, or null: a kind test in place of a cast.
+inline Behaviour* AsBehaviour(Component* c) {
+  return c && c->Is(ComponentKind::Behaviour) ? static_cast<Behaviour*>(c) : nullptr;
+}
+
+template <>
+struct KindOf<Behaviour> {
+  static constexpr uint16_t value = static_cast<uint16_t>(ComponentKind::Behaviour);
 };
 
 }  // namespace Platform

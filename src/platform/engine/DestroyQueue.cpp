@@ -20,7 +20,7 @@ std::vector<std::shared_ptr<ObjectLife>>& Queue() {
 // Every behaviour of the subtree, including those already marked as going.
 void CollectBehaviours(GameObject& o, std::vector<Ptr<Behaviour>>& out) {
   for (auto& c : o.components())
-    if (auto* b = dynamic_cast<Behaviour*>(c.get())) out.emplace_back(b);
+    if (auto* b = AsBehaviour(c.get())) out.emplace_back(b);
   for (int i = 0; i < o.childCount(); ++i) CollectBehaviours(*o.GetChild(i), out);
 }
 
@@ -72,7 +72,7 @@ void DestroyQueue::DeleteNow(Object* object) {
   auto* component = dynamic_cast<Component*>(object);
   if (!component) return;
   Ptr<Component> self(component);
-  if (auto* b = dynamic_cast<Behaviour*>(component)) Lifecycle::Destroying(*b);
+  if (auto* b = AsBehaviour(component)) Lifecycle::Destroying(*b);
   if (!self) return;
   GameObject* owner = self->gameObject();
   owner->RemoveComponent(self.Get());

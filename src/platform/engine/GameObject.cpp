@@ -4,6 +4,7 @@
 #include <cassert>
 
 #include "platform/engine/Behaviour.h"
+#include "platform/engine/HierarchyVersion.h"
 #include "platform/engine/Lifecycle.h"
 #include "platform/engine/Scene.h"
 
@@ -12,6 +13,7 @@ namespace Platform {
 GameObject::GameObject(std::string name, Scene* scene) : name_(std::move(name)), transform_(this), scene_(scene) {}
 
 GameObject::~GameObject() {
+  HierarchyVersion::Bump();
   // Children go first, then components, in reverse order of creation.
   while (!children_.empty()) children_.pop_back();
   while (!components_.empty()) components_.pop_back();
@@ -21,6 +23,7 @@ GameObject* GameObject::Create(std::string name, GameObject* parent) {
   Scene* scene = parent ? parent->scene_ : &SceneManager::GetActiveScene();
   auto owned = std::unique_ptr<GameObject>(new GameObject(std::move(name), scene));
   GameObject* raw = owned.get();
+  HierarchyVersion::Bump();
   if (parent) {
     raw->parent_ = parent;
     parent->children_.push_back(std::move(owned));
@@ -69,6 +72,7 @@ void GameObject::SetSiblingIndex(int index) {
   const int from = GetSiblingIndex();
   if (from < 0) return;
   index = std::clamp(index, 0, static_cast<int>(list.size()) - 1);
+  HierarchyVersion::Bump();
   auto owned = std::move(list[from]);
   list.erase(list.begin() + from);
   list.insert(list.begin() + index, std::move(owned));
@@ -100,6 +104,7 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
   assert(parent != this && !(parent && parent->IsChildOf(this)) && "SetParent would make a cycle");
   if (parent == this || (parent && parent->IsChildOf(this))) return;
   const Vector2 world = transform_.position();
+  HierarchyVersion::Bump();
   auto owned = DetachFromOwner();
   parent_ = parent;
   if (parent) {
@@ -156,7 +161,7 @@ GameObject* GameObject::FindGlobal(std::string_view path) {
 bool GameObject::SendMessage(std::string_view method) {
   std::vector<Ptr<Behaviour>> behaviours;
   for (auto& c : components_)
-    if (auto* b = dynamic_cast<Behaviour*>(c.get())) behaviours.emplace_back(b);
+    if (auto* b = AsBehaviour(c.get())) behaviours.emplace_back(b);
   bool handled = false;
   for (auto& b : behaviours)
     if (b && b->enabled()) handled = b->HandleMessage(method) || handled;
@@ -184,7 +189,9 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
   Component* raw = component.get();
   raw->gameObject_ = this;
   components_.push_back(std::move(component));
-  if (auto* b = dynamic_cast<Behaviour*>(raw)) {
+  HierarchyVersion::Bump();
+  if (raw->Is(ComponentKind::Behaviour)) {
+    auto* b = static_cast<Behaviour*>(raw);
     Lifecycle::Register(b);
     Lifecycle::Attached(*b);
   }
@@ -195,6 +202,7 @@ void GameObject::RemoveComponent(Component* component) {
   if (it == components_.end()) return;
   auto owned = std::move(*it);
   components_.erase(it);
+  HierarchyVersion::Bump();
   owned.reset();
 }
 

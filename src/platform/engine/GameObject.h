@@ -77,14 +77,14 @@ class GameObject final : public Object {
   template <class T>
   T* GetComponent() const {
     for (auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroyPending()) return t;
+      if (auto* t = As<T>(c.get()); t && !c->IsDestroyPending()) return t;
     return nullptr;
   }
   template <class T>
   std::vector<T*> GetComponents() const {
     std::vector<T*> out;
     for (auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroyPending()) out.push_back(t);
+      if (auto* t = As<T>(c.get()); t && !c->IsDestroyPending()) out.push_back(t);
     return out;
   }
   // Depth first, this object first; inactive objects only with includeInactive.
@@ -111,6 +111,12 @@ class GameObject final : public Object {
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
  private:
+  // A kind test where T has a kind, a cast otherwise.
+  template <class T>
+  static T* As(Component* c) {
+    if constexpr (KindOf<T>::value != 0) return c->HasKinds(KindOf<T>::value) ? static_cast<T*>(c) : nullptr;
+    else return dynamic_cast<T*>(c);
+  }
   friend class Scene;
   friend class DestroyQueue;
   friend class Lifecycle;
@@ -123,7 +129,8 @@ class GameObject final : public Object {
   template <class T>
   void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
     if (!includeInactive && !activeInHierarchy_) return;
-    for (auto* t : GetComponents<T>()) out.push_back(t);
+    for (auto& c : components_)
+      if (auto* t = As<T>(c.get()); t && !c->IsDestroyPending()) out.push_back(t);
     for (auto& child : children_) child->CollectInChildren<T>(out, includeInactive);
   }
 

@@ -11,47 +11,68 @@ namespace Platform {
 
 namespace {
 
-// One list of behaviours in creation order; removed entries become null and are compacted
-// when no walk is under way.
+// One list of behaviours in registration order. A removed entry keeps its place with a null
+// behaviour until no walk is under way; an entry may come back (re-enabled) or be inserted in
+// the middle during a walk, which then visits it when it lies ahead of the walk.
 struct OrderedList {
-  std::vector<Behaviour*> items;
-  int walking = 0;
+  struct Entry {
+    uint64_t order;
+    Behaviour* behaviour;
+  };
+  std::vector<Entry> items;
+  std::vector<size_t*> cursors;  // of the walks under way
   bool dirty = false;
 
-  void Remove(Behaviour* b) {
-    auto it = std::find(items.begin(), items.end(), b);
-    if (it == items.end()) return;
-    *it = nullptr;
+  std::vector<Entry>::iterator Position(uint64_t order) {
+    return std::lower_bound(items.begin(), items.end(), order, [](const Entry& e, uint64_t o) { return e.order < o; });
+  }
+  void Add(Behaviour* b, uint64_t order) {
+    auto it = Position(order);
+    if (it != items.end() && it->order == order) {
+      it->behaviour = b;
+      return;
+    }
+    const size_t at = static_cast<size_t>(it - items.begin());
+    items.insert(it, {order, b});
+    for (size_t* cursor : cursors)
+      if (at <= *cursor) ++*cursor;
+  }
+  void Remove(uint64_t order) {
+    auto it = Position(order);
+    if (it == items.end() || it->order != order || !it->behaviour) return;
+    it->behaviour = nullptr;
     dirty = true;
     Compact();
   }
   void Compact() {
-    if (walking > 0 || !dirty) return;
-    items.erase(std::remove(items.begin(), items.end(), nullptr), items.end());
+    if (!cursors.empty() || !dirty) return;
+    std::erase_if(items, [](const Entry& e) { return !e.behaviour; });
     dirty = false;
   }
-  // Visits the entries present when the walk began; `f` returns false to drop the entry.
+  // Visits the entries registered before the walk began; `f` returns false to drop the entry.
   template <class F>
-  void Walk(F&& f) {
-    ++walking;
-    const size_t count = items.size();
-    for (size_t i = 0; i < count; ++i) {
-      Behaviour* b = items[i];
+  void Walk(uint64_t limit, F&& f) {
+    size_t cursor = 0;
+    cursors.push_back(&cursor);
+    for (; cursor < items.size() && items[cursor].order < limit; ++cursor) {
+      Behaviour* b = items[cursor].behaviour;
       if (b && !b->IsDestroyPending() && !f(*b)) {
-        items[i] = nullptr;
+        items[cursor].behaviour = nullptr;
         dirty = true;
       }
     }
-    --walking;
+    cursors.pop_back();
     Compact();
   }
 };
 
 struct Registry {
-  OrderedList all;           // every live behaviour
-  OrderedList pendingStart;  // not started yet
-  OrderedList updates;       // those whose Update may be overridden
-  OrderedList lateUpdates;   // those whose LateUpdate may be overridden
+  uint64_t nextOrder = 1;
+  OrderedList all;      // every live behaviour
+  // Only enabled behaviours on active objects (OnEnable has run, OnDisable not since):
+  OrderedList starts;       // not started yet
+  OrderedList updates;      // whose Update may be overridden
+  OrderedList lateUpdates;  // whose LateUpdate may be overridden
 };
 
 // Never destroyed: behaviours still in a scene when the process exits unregister from it
@@ -61,10 +82,23 @@ Registry& Reg() {
   return *r;
 }
 
+// A behaviour's OnEnable ran: it may start and update from now on.
+void Enter(Behaviour& b, uint64_t order, bool started, bool noUpdate, bool noLateUpdate) {
+  auto& r = Reg();
+  if (!started) r.starts.Add(&b, order);
+  if (!noUpdate) r.updates.Add(&b, order);
+  if (!noLateUpdate) r.lateUpdates.Add(&b, order);
+}
+
+void Leave(uint64_t order) {
+  auto& r = Reg();
+  for (OrderedList* l : {&r.starts, &r.updates, &r.lateUpdates}) l->Remove(order);
+}
+
 std::vector<Ptr<Behaviour>> BehavioursOf(GameObject& o) {
   std::vector<Ptr<Behaviour>> out;
   for (auto& c : o.components())
-    if (auto* b = dynamic_cast<Behaviour*>(c.get())) out.emplace_back(b);
+    if (auto* b = AsBehaviour(c.get())) out.emplace_back(b);
   return out;
 }
 
@@ -78,15 +112,14 @@ std::vector<Ptr<GameObject>> ChildrenOf(GameObject& o) {
 
 void Lifecycle::Register(Behaviour* b) {
   auto& r = Reg();
-  for (OrderedList* l : {&r.all, &r.pendingStart, &r.updates, &r.lateUpdates}) l->items.push_back(b);
+  b->lifecycleOrder_ = r.nextOrder++;
+  r.all.Add(b, b->lifecycleOrder_);
 }
 
 void Lifecycle::Unregister(Behaviour* b) {
-  auto& r = Reg();
-  r.all.Remove(b);
-  if (!b->started_) r.pendingStart.Remove(b);
-  if (!b->noUpdate_) r.updates.Remove(b);
-  if (!b->noLateUpdate_) r.lateUpdates.Remove(b);
+  if (!b->lifecycleOrder_) return;
+  Reg().all.Remove(b->lifecycleOrder_);
+  Leave(b->lifecycleOrder_);
 }
 
 void Lifecycle::Attached(Behaviour& b) {
@@ -97,6 +130,7 @@ void Lifecycle::Attached(Behaviour& b) {
   }
   if (b.enabled_ && !b.onEnableCalled_ && b.gameObject()->activeInHierarchy()) {
     b.onEnableCalled_ = true;
+    if (b.lifecycleOrder_) Enter(b, b.lifecycleOrder_, b.started_, b.noUpdate_, b.noLateUpdate_);
     Guarded(&b, "OnEnable", [&] { b.OnEnable(); });
   }
 }
@@ -104,6 +138,7 @@ void Lifecycle::Attached(Behaviour& b) {
 void Lifecycle::Disabling(Behaviour& b) {
   if (!b.onEnableCalled_) return;
   b.onEnableCalled_ = false;
+  Leave(b.lifecycleOrder_);
   Guarded(&b, "OnDisable", [&] { b.OnDisable(); });
 }
 
@@ -161,7 +196,7 @@ void Lifecycle::Deactivated(GameObject& object) {
 }
 
 void Lifecycle::RunStarts() {
-  Reg().pendingStart.Walk([](Behaviour& b) {
+  Reg().starts.Walk(Reg().nextOrder, [](Behaviour& b) {
     if (b.started_ || !b.isActiveAndEnabled()) return !b.started_;
     b.started_ = true;
     Guarded(&b, "Start", [&] { b.Start(); });
@@ -170,21 +205,21 @@ void Lifecycle::RunStarts() {
 }
 
 void Lifecycle::RunUpdates() {
-  Reg().updates.Walk([](Behaviour& b) {
+  Reg().updates.Walk(Reg().nextOrder, [](Behaviour& b) {
     if (b.started_ && b.isActiveAndEnabled()) Guarded(&b, "Update", [&] { b.Update(); });
     return !b.noUpdate_;
   });
 }
 
 void Lifecycle::RunLateUpdates() {
-  Reg().lateUpdates.Walk([](Behaviour& b) {
+  Reg().lateUpdates.Walk(Reg().nextOrder, [](Behaviour& b) {
     if (b.started_ && b.isActiveAndEnabled()) Guarded(&b, "LateUpdate", [&] { b.LateUpdate(); });
     return !b.noLateUpdate_;
   });
 }
 
 void Lifecycle::Broadcast(std::string_view hookName, const std::function<void(Behaviour&)>& hook) {
-  Reg().all.Walk([&](Behaviour& b) {
+  Reg().all.Walk(Reg().nextOrder, [&](Behaviour& b) {
     if (b.awoken_ && b.isActiveAndEnabled()) Guarded(&b, hookName, [&] { hook(b); });
     return true;
   });
@@ -192,7 +227,7 @@ void Lifecycle::Broadcast(std::string_view hookName, const std::function<void(Be
 
 size_t Lifecycle::Count() {
   size_t n = 0;
-  for (auto* b : Reg().all.items) n += b ? 1 : 0;
+  for (auto& e : Reg().all.items) n += e.behaviour ? 1 : 0;
   return n;
 }
 

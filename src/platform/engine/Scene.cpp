@@ -3,6 +3,7 @@
 #include "platform/engine/DestroyQueue.h"
 #include "platform/engine/Diagnostics.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/HierarchyVersion.h"
 
 namespace Platform {
 
@@ -96,6 +97,7 @@ void DontDestroyOnLoad(GameObject* object) {
   while (object->parent()) object = object->parent();
   Scene& persistent = SceneManager::DontDestroyScene();
   if (object->scene() == &persistent) return;
+  HierarchyVersion::Bump();
   auto owned = object->DetachFromOwner();
   std::vector<GameObject*> stack{object};
   while (!stack.empty()) {

@@ -52,10 +52,7 @@ State& S() {
 }
 
 bool ReadFile(const std::filesystem::path& path, AssetBytes& out) {
-  const auto bytes = ContentFiles::TryReadFile(path);
-  if (!bytes) return false;
-  out.assign(bytes->begin(), bytes->end());
-  return true;
+  return ContentFiles::TryReadBytes(path, out);
 }
 
 // Runs the loader; reports a failure naming the type, the name and where the bytes came from.

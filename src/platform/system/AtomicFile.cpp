@@ -10,6 +10,8 @@
 #include <system_error>
 #include <utility>
 
+#include "platform/system/ContentFiles.h"
+
 namespace Platform {
 namespace {
 
@@ -80,6 +82,17 @@ void AtomicFile::Commit() {
 void AtomicFile::Write(const std::filesystem::path& path, std::string_view bytes) {
   AtomicFile file(path, bytes);
   file.Commit();
+}
+
+bool AtomicFile::WriteIfChanged(const std::filesystem::path& path, std::string_view bytes) {
+  std::error_code ec;
+  const auto size = std::filesystem::file_size(path, ec);
+  if (!ec && size == bytes.size()) {
+    const auto old = ContentFiles::TryReadFile(path);
+    if (old && *old == bytes) return false;
+  }
+  Write(path, bytes);
+  return true;
 }
 
 }  // namespace Platform

@@ -35,6 +35,9 @@ class AtomicFile {
 
   // Stages and commits: `path` holds exactly `bytes` afterwards, or throws and is unchanged.
   static void Write(const std::filesystem::path& path, std::string_view bytes);
+  // Write, unless `path` already holds exactly `bytes` (then nothing is written or synced).
+  // True when it wrote.
+  static bool WriteIfChanged(const std::filesystem::path& path, std::string_view bytes);
 
  private:
   std::filesystem::path path_;

@@ -12,7 +12,8 @@ namespace {
 std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
 
 // The whole file, or nothing with `why` set when it cannot be opened or read.
-std::optional<std::string> ReadWhole(const std::filesystem::path& path, std::string& why) {
+template <class Bytes>
+std::optional<Bytes> ReadWhole(const std::filesystem::path& path, std::string& why) {
   std::error_code ec;
   if (std::filesystem::is_directory(path, ec)) {
     why = "it is a folder";
@@ -30,11 +31,18 @@ std::optional<std::string> ReadWhole(const std::filesystem::path& path, std::str
     return std::nullopt;
   }
   const Sint64 size = SDL_RWsize(rw);
-  std::string bytes;
-  if (size > 0) bytes.reserve(static_cast<size_t>(size));
-  char block[64 * 1024];
+  Bytes bytes;
   SDL_ClearError();
-  while (const size_t got = SDL_RWread(rw, block, 1, sizeof block)) bytes.append(block, got);
+  // One read of the size the file has; then, for streams that grow or do not know their
+  // size, blocks until the end.
+  if (size > 0) {
+    bytes.resize(static_cast<size_t>(size));
+    bytes.resize(SDL_RWread(rw, bytes.data(), 1, bytes.size()));
+  }
+  if (size <= 0 || bytes.size() == static_cast<size_t>(size)) {
+    char block[64 * 1024];
+    while (const size_t got = SDL_RWread(rw, block, 1, sizeof block)) bytes.insert(bytes.end(), block, block + got);
+  }
   const std::string error = SDL_GetError();
   SDL_RWclose(rw);
   if (!error.empty()) {
@@ -50,13 +58,13 @@ std::optional<std::string> ReadWhole(const std::filesystem::path& path, std::str
 
 std::string ReadOrThrow(const std::filesystem::path& path) {
   std::string why;
-  if (auto bytes = ReadWhole(path, why)) return std::move(*bytes);
+  if (auto bytes = ReadWhole<std::string>(path, why)) return std::move(*bytes);
   throw ContentFileError("cannot read " + path.string() + ": " + why);
 }
 
 std::optional<std::string> ReadOrNothing(const std::filesystem::path& path, std::string* why) {
   std::string reason;
-  auto bytes = ReadWhole(path, reason);
+  auto bytes = ReadWhole<std::string>(path, reason);
   if (!bytes && why) *why = path.string() + ": " + reason;
   return bytes;
 }
@@ -166,6 +174,17 @@ std::string ContentFiles::ReadFile(const std::filesystem::path& path) { return R
 
 std::optional<std::string> ContentFiles::TryReadFile(const std::filesystem::path& path, std::string* why) {
   return ReadOrNothing(path, why);
+}
+
+bool ContentFiles::TryReadBytes(const std::filesystem::path& path, std::vector<uint8_t>& out, std::string* why) {
+  std::string reason;
+  auto bytes = ReadWhole<std::vector<uint8_t>>(path, reason);
+  if (!bytes) {
+    if (why) *why = path.string() + ": " + reason;
+    return false;
+  }
+  out = std::move(*bytes);
+  return true;
 }
 
 std::string ContentFiles::ContentUrl(std::string_view name) {

@@ -3,11 +3,13 @@
 // assets (a relative name there is an asset of the package).
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Platform {
 
@@ -38,6 +40,8 @@ class ContentFiles {
   // Any file by its path.
   static std::string ReadFile(const std::filesystem::path& path);
   static std::optional<std::string> TryReadFile(const std::filesystem::path& path, std::string* why = nullptr);
+  // The same into bytes, in one read of the file's size; false (with why) when it cannot.
+  static bool TryReadBytes(const std::filesystem::path& path, std::vector<uint8_t>& out, std::string* why = nullptr);
 
   // The file URL that HttpRequest reads `name` of the read-only data from: file:// with the
   // absolute path, or file:<name> when the data is the package's assets (no folder).

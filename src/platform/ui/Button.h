@@ -8,10 +8,16 @@ namespace Platform {
 
 class Button : public Selectable, public IPointerClickHandler {
  public:
+  Button() { MarkKind(ComponentKind::Button); }
   std::string_view TypeName() const override { return "Button"; }
 
   UIEvent<> onClick;
   void OnPointerClick(PointerEventData& e) override;
+};
+
+template <>
+struct KindOf<Button> {
+  static constexpr uint16_t value = static_cast<uint16_t>(ComponentKind::Button);
 };
 
 }  // namespace Platform

@@ -11,6 +11,7 @@ namespace Platform {
 
 class Canvas : public Behaviour {
  public:
+  Canvas() { MarkKind(ComponentKind::Canvas); }
   std::string_view TypeName() const override { return "Canvas"; }
   void Fields(FieldVisitor& v) override;
 
@@ -34,6 +35,11 @@ class Canvas : public Behaviour {
 class GraphicRaycaster : public Behaviour {
  public:
   std::string_view TypeName() const override { return "GraphicRaycaster"; }
+};
+
+template <>
+struct KindOf<Canvas> {
+  static constexpr uint16_t value = static_cast<uint16_t>(ComponentKind::Canvas);
 };
 
 }  // namespace Platform

@@ -17,10 +17,12 @@ namespace {
 template <class F>
 void ForGroups(const GameObject* object, F&& f) {
   for (const GameObject* o = object; o; o = o->parent())
-    for (auto* g : o->GetComponents<CanvasGroup>()) {
-      if (!g->enabled()) continue;
-      f(*g);
-      if (g->ignoreParentGroups) return;
+    for (auto& c : o->components()) {
+      if (!c->Is(ComponentKind::CanvasGroup) || c->IsDestroyPending()) continue;
+      const auto& g = static_cast<const CanvasGroup&>(*c);
+      if (!g.enabled()) continue;
+      f(g);
+      if (g.ignoreParentGroups) return;
     }
 }
 }  // namespace

@@ -8,6 +8,7 @@ namespace Platform {
 
 class CanvasGroup : public Behaviour {
  public:
+  CanvasGroup() { MarkKind(ComponentKind::CanvasGroup); }
   std::string_view TypeName() const override { return "CanvasGroup"; }
   void Fields(FieldVisitor& v) override;
 
@@ -20,6 +21,11 @@ class CanvasGroup : public Behaviour {
   static float AlphaOf(const GameObject* object);
   static bool InteractableAt(const GameObject* object);
   static bool BlocksRaycastsAt(const GameObject* object);
+};
+
+template <>
+struct KindOf<CanvasGroup> {
+  static constexpr uint16_t value = static_cast<uint16_t>(ComponentKind::CanvasGroup);
 };
 
 }  // namespace Platform

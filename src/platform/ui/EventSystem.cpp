@@ -55,7 +55,7 @@ I* FindHandler(GameObject* from, GameObject** owner = nullptr) {
   for (GameObject* o = from; o; o = o->parent()) {
     if (!o->activeInHierarchy()) continue;
     for (auto& c : o->components()) {
-      auto* b = dynamic_cast<Behaviour*>(c.get());
+      auto* b = AsBehaviour(c.get());
       if (!b || !b->enabled() || b->IsDestroyPending()) continue;
       if (auto* h = dynamic_cast<I*>(b)) {
         if (owner) *owner = o;
@@ -73,7 +73,7 @@ std::vector<I*> HandlersOn(GameObject* o) {
   std::vector<I*> out;
   if (!o || !o->activeInHierarchy()) return out;
   for (auto& c : o->components()) {
-    auto* b = dynamic_cast<Behaviour*>(c.get());
+    auto* b = AsBehaviour(c.get());
     if (b && b->enabled() && !b->IsDestroyPending())
       if (auto* h = dynamic_cast<I*>(b)) out.push_back(h);
   }
@@ -84,7 +84,7 @@ template <class I>
 I* HandlerOn(GameObject* o) {
   if (!o || !o->activeInHierarchy()) return nullptr;
   for (auto& c : o->components()) {
-    auto* b = dynamic_cast<Behaviour*>(c.get());
+    auto* b = AsBehaviour(c.get());
     if (b && b->enabled() && !b->IsDestroyPending())
       if (auto* h = dynamic_cast<I*>(b)) return h;
   }

@@ -4,10 +4,9 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 
 #include "platform/engine/Diagnostics.h"
+#include "platform/system/ContentFiles.h"
 
 namespace Platform {
 
@@ -38,12 +37,12 @@ Font::~Font() {
 }
 
 std::shared_ptr<Font> Font::LoadFile(const std::string& path, std::string name) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    Diagnostics::Error("Cannot open font file '" + path + "'");
+  std::vector<uint8_t> bytes;
+  std::string why;
+  if (!ContentFiles::TryReadBytes(path, bytes, &why)) {
+    Diagnostics::Error("Cannot open font file '" + path + "': " + why);
     return nullptr;
   }
-  std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   if (name.empty()) {
     const size_t slash = path.find_last_of('/');
     name = slash == std::string::npos ? path : path.substr(slash + 1);

@@ -46,6 +46,7 @@ struct UIDrawContext {
 
 class Graphic : public Behaviour {
  public:
+  Graphic() { MarkKind(ComponentKind::Graphic); }
   void Fields(FieldVisitor& v) override;
 
   Color color = Color::White();
@@ -64,6 +65,11 @@ class Graphic : public Behaviour {
   virtual bool RaycastLocal(Vector2 /*local*/) const { return true; }
 
   void OnEnable() override;
+};
+
+template <>
+struct KindOf<Graphic> {
+  static constexpr uint16_t value = static_cast<uint16_t>(ComponentKind::Graphic);
 };
 
 }  // namespace Platform

@@ -22,7 +22,7 @@ constexpr int kScriptedPointer = -1;
 bool AcceptsClick(GameObject* hit) {
   for (GameObject* o = hit; o; o = o->parent())
     for (auto& c : o->components()) {
-      auto* b = dynamic_cast<Behaviour*>(c.get());
+      auto* b = AsBehaviour(c.get());
       if (!b || !b->enabled() || b->IsDestroyPending() || !dynamic_cast<IPointerClickHandler*>(b)) continue;
       if (auto* s = dynamic_cast<Selectable*>(b)) return s->IsInteractable();
       return true;

@@ -7,6 +7,7 @@
 
 #include "platform/engine/Fields.h"
 #include "platform/engine/GameObject.h"
+#include "platform/ui/UIRenderer.h"
 
 namespace Platform {
 
@@ -172,6 +173,7 @@ void ScratchSurface::PopulateMesh(UIMesh& mesh, const UIDrawContext& ctx) {
       }
     }
     SDL_UpdateTexture(texture_, nullptr, pixels.data(), maskW_ * 4);
+    UIRenderer::MarkDirty();
     textureVersion_ = maskVersion_;
     textureSprite_ = coverSprite.get();
   }

@@ -2,6 +2,7 @@
 
 #include "platform/engine/Fields.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/HierarchyVersion.h"
 #include "platform/ui/CanvasGroup.h"
 
 namespace Platform {
@@ -15,7 +16,23 @@ void Selectable::Fields(FieldVisitor& v) {
   v.Field("disabledColor", disabledColor);
 }
 
-bool Selectable::IsInteractable() const { return interactable && CanvasGroup::InteractableAt(gameObject()); }
+bool Selectable::IsInteractable() const { return interactable && GroupsAllowInteraction(); }
+
+bool Selectable::GroupsAllowInteraction() const {
+  if (groupsVersion_ != HierarchyVersion::Current()) {
+    groups_.clear();
+    for (const GameObject* o = gameObject(); o; o = o->parent())
+      for (auto& c : o->components())
+        if (c->Is(ComponentKind::CanvasGroup)) groups_.push_back(static_cast<const CanvasGroup*>(c.get()));
+    groupsVersion_ = HierarchyVersion::Current();
+  }
+  for (const CanvasGroup* g : groups_) {
+    if (!g->enabled() || g->IsDestroyPending()) continue;
+    if (!g->interactable) return false;
+    if (g->ignoreParentGroups) return true;
+  }
+  return true;
+}
 
 void Selectable::Awake() {
   if (!targetGraphic) targetGraphic = gameObject()->GetComponent<Graphic>();

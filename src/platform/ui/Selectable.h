@@ -2,6 +2,9 @@
 // tint of the target graphic for normal, pressed and disabled states.
 #pragma once
 
+#include <cstdint>
+#include <vector>
+
 #include "platform/engine/Ptr.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/PointerEvents.h"
@@ -35,6 +38,13 @@ class Selectable : public Behaviour, public IPointerDownHandler, public IPointer
  protected:
   void ApplyTint();
   bool pressed_ = false;
+
+ private:
+  // The canvas groups on this object and above, listed once per hierarchy change: the tint
+  // follows them every frame without a walk up the tree.
+  bool GroupsAllowInteraction() const;
+  mutable std::vector<const class CanvasGroup*> groups_;
+  mutable uint64_t groupsVersion_ = 0;
 };
 
 }  // namespace Platform

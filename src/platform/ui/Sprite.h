@@ -41,6 +41,7 @@ class Texture2D {
   Color GetPixel(int x, int y) const;
   // Call after changing the surface's pixels so the renderer uploads them again.
   void MarkChanged() { ++version_; }
+  uint64_t version() const { return version_; }
 
   // Every pixel has full alpha (drawn without blending when nothing else is translucent).
   bool opaque() const { return opaque_; }

@@ -11,6 +11,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/TextLayout.h"
+#include "platform/ui/UIRenderer.h"
 
 namespace Platform {
 
@@ -104,6 +105,7 @@ void Text::PopulateMesh(UIMesh& mesh, const UIDrawContext& ctx) {
     b.renderer = ctx.renderer;
     b.generation = RenderContext::Generation();
     ++bakeCount_;
+    UIRenderer::MarkDirty();  // the new texture may take the old one's address
 
     TextLayoutInput in{f, RunsOf(*this), color, fontSize * scale, scale, lineSpacing,
                        horizontalOverflow == HorizontalWrapMode::Wrap ? rect.width * scale : -1.f,

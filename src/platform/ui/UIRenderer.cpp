@@ -11,6 +11,7 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/Diagnostics.h"
 #include "platform/engine/RectTransform.h"
+#include "platform/ui/FrameDamage.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Sprite.h"
 #include "platform/ui/UISystems.h"
@@ -20,6 +21,8 @@ namespace Platform {
 
 bool UIRenderer::renderEveryFrame = true;
 Color UIRenderer::clearColor = Color::Black();
+bool UIRenderer::skipUnchangedFrames = false;
+bool UIRenderer::targetKeepsPixels = false;
 
 namespace {
 
@@ -39,7 +42,11 @@ struct RenderState {
   int drawCalls = 0;
   int drawn = 0;
   std::vector<UIDrawItem> items;
-  UIMesh mesh;
+  std::vector<UIMesh> meshes;  // one per item, kept for their capacity
+  FrameDamage damage;
+  bool dirty = true;
+  bool drawnLast = false;
+  bool partialLast = false;
   std::vector<SDL_Vertex> vertices;
   std::vector<ScreenQuad> quads;
 };
@@ -52,6 +59,11 @@ RenderState& State() {
 Uint8 Byte(float v) { return static_cast<Uint8>(Clamp01(v) * 255.f + 0.5f); }
 
 }  // namespace
+
+void UIRenderer::MarkDirty() { State().dirty = true; }
+bool UIRenderer::lastFrameDrawn() { return State().drawnLast; }
+bool UIRenderer::lastFramePartial() { return State().partialLast; }
+const std::vector<SDL_Rect>& UIRenderer::lastFrameRects() { return State().damage.rects(); }
 
 void UIRenderer::SetTarget(SDL_Renderer* renderer) {
   ReleaseTarget();
@@ -77,6 +89,7 @@ bool UIRenderer::CreateOffscreen(int width, int height) {
     return false;
   }
   s.owned = true;
+  targetKeepsPixels = true;
   RenderContext::BumpGeneration();
   UISystems::Ensure();
   return true;
@@ -90,6 +103,8 @@ void UIRenderer::ReleaseTarget() {
   s.renderer = nullptr;
   s.surface = nullptr;
   s.owned = false;
+  s.dirty = true;
+  targetKeepsPixels = false;
 }
 
 SDL_Renderer* UIRenderer::target() { return State().renderer; }
@@ -179,23 +194,49 @@ void UIRenderer::RenderNow() {
   const float canvasH = RectTransform::RootSize().y;
   const Vector2 out = outputSize();
 
+  UITree::Collect(s.items);
+  UIDrawContext ctx{r, k};
+  if (s.meshes.size() < s.items.size()) s.meshes.resize(s.items.size());
+  for (size_t i = 0; i < s.items.size(); ++i) {
+    s.meshes[i].Clear();
+    if (s.items[i].alpha > 0) s.items[i].graphic->PopulateMesh(s.meshes[i], ctx);
+  }
+  const FrameDamage::Result change =
+      s.damage.Compare(s.items, s.meshes, {vp, k, canvasH, out}, clearColor, s.dirty || !skipUnchangedFrames);
+  s.dirty = false;
+  s.drawnLast = change != FrameDamage::Result::Unchanged;
+  // Only a target that keeps its pixels between frames can take a part of a frame.
+  s.partialLast = change == FrameDamage::Result::Partial && targetKeepsPixels;
+  if (!s.drawnLast) return;
+  s.drawCalls = 0;
+  s.drawn = 0;
+
   SDL_RenderSetClipRect(r, nullptr);
   SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
   const SDL_Rect vpRect{static_cast<int>(vp.x), static_cast<int>(vp.y), static_cast<int>(std::lround(vp.width)),
                         static_cast<int>(std::lround(vp.height))};
+  if (s.partialLast) {
+    for (const SDL_Rect& area : s.damage.rects()) DrawArea(area, vpRect);
+    return;
+  }
   const bool letterboxed = vpRect.x > 0 || vpRect.y > 0 || vpRect.w < out.x || vpRect.h < out.y;
   if (letterboxed) {
     SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
     SDL_RenderClear(r);
   }
-  SDL_SetRenderDrawColor(r, Byte(clearColor.r), Byte(clearColor.g), Byte(clearColor.b), 255);
-  if (letterboxed) SDL_RenderFillRect(r, &vpRect);
-  else SDL_RenderClear(r);
+  DrawArea(vpRect, vpRect);
+}
 
-  UITree::Collect(s.items);
-  UIDrawContext ctx{r, k};
-  s.drawCalls = 0;
-  s.drawn = 0;
+void UIRenderer::DrawArea(const SDL_Rect& area, const SDL_Rect& vpRect) {
+  auto& s = State();
+  SDL_Renderer* r = s.renderer;
+  const Rect vp = viewport();
+  const float k = pixelScale();
+  const float canvasH = RectTransform::RootSize().y;
+  SDL_RenderSetClipRect(r, &area);
+  SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(r, Byte(clearColor.r), Byte(clearColor.g), Byte(clearColor.b), 255);
+  SDL_RenderFillRect(r, &area);
   // The clip in force: the viewport, or a mask's rectangle inside it.
   SDL_Rect currentClip{-1, -1, -1, -1};
   auto setClip = [&](const SDL_Rect& c) {
@@ -204,11 +245,13 @@ void UIRenderer::RenderNow() {
     SDL_RenderSetClipRect(r, &c);
   };
 
-  for (const UIDrawItem& item : s.items) {
+  for (size_t i = 0; i < s.items.size(); ++i) {
+    const UIDrawItem& item = s.items[i];
+    const UIMesh& mesh = s.meshes[i];
     if (item.alpha <= 0) continue;
-    s.mesh.Clear();
-    item.graphic->PopulateMesh(s.mesh, ctx);
-    if (s.mesh.indices.empty()) continue;
+    if (mesh.indices.empty()) continue;
+    SDL_Rect bounds = s.damage.BoundsOf(i), inArea;
+    if (!SDL_IntersectRect(&bounds, &area, &inArea)) continue;
     SDL_Rect clip = vpRect;
     if (item.clipped) {
       const Vector2 a = CanvasToScreen({item.clip.x, item.clip.y + item.clip.height});
@@ -220,20 +263,22 @@ void UIRenderer::RenderNow() {
       if (x1 <= x0 || y1 <= y0) continue;
       clip = {x0, y0, x1 - x0, y1 - y0};
     }
-    setClip(clip);
-    const Texture2D* tex2d = s.mesh.texture;
-    SDL_Texture* base = tex2d ? tex2d->GetTexture(r) : s.mesh.sdlTexture;
-    const bool textured = tex2d || s.mesh.sdlTexture;
+    SDL_Rect cut;
+    if (!SDL_IntersectRect(&clip, &area, &cut)) continue;
+    setClip(cut);
+    const Texture2D* tex2d = mesh.texture;
+    SDL_Texture* base = tex2d ? tex2d->GetTexture(r) : mesh.sdlTexture;
+    const bool textured = tex2d || mesh.sdlTexture;
     if (textured && !base) continue;
     const bool opaqueSource = !textured || (tex2d && tex2d->opaque());
 
-    const size_t quads = s.mesh.indices.size() / 6;
+    const size_t quads = mesh.indices.size() / 6;
     std::vector<ScreenQuad>& rects = s.quads;
     rects.clear();
-    bool allRects = s.mesh.indices.size() % 6 == 0;
+    bool allRects = mesh.indices.size() % 6 == 0;
     for (size_t q = 0; allRects && q < quads; ++q) {
       ScreenQuad sq;
-      if (AsScreenQuad(s.mesh, q, item.world, vp, k, canvasH, sq)) rects.push_back(sq);
+      if (AsScreenQuad(mesh, q, item.world, vp, k, canvasH, sq)) rects.push_back(sq);
       else allRects = false;
     }
     if (allRects) {
@@ -287,7 +332,7 @@ void UIRenderer::RenderNow() {
       // Rotated or shaped meshes go as triangles.
       s.vertices.clear();
       const Matrix2D& m = item.world;
-      for (const UIVertex& v : s.mesh.vertices) {
+      for (const UIVertex& v : mesh.vertices) {
         const Vector2 w = m.Apply(v.position);
         SDL_Vertex o;
         o.position = {vp.x + w.x * k, vp.y + (canvasH - w.y) * k};
@@ -301,8 +346,8 @@ void UIRenderer::RenderNow() {
         SDL_SetTextureBlendMode(base, SDL_BLENDMODE_BLEND);
       }
       SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
-      SDL_RenderGeometry(r, base, s.vertices.data(), static_cast<int>(s.vertices.size()), s.mesh.indices.data(),
-                         static_cast<int>(s.mesh.indices.size()));
+      SDL_RenderGeometry(r, base, s.vertices.data(), static_cast<int>(s.vertices.size()), mesh.indices.data(),
+                         static_cast<int>(mesh.indices.size()));
       ++s.drawCalls;
     }
     ++s.drawn;

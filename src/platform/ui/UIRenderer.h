@@ -4,11 +4,13 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/engine/Math.h"
 
 struct SDL_Renderer;
 struct SDL_Surface;
+struct SDL_Rect;
 
 namespace Platform {
 
@@ -17,6 +19,20 @@ class UIRenderer {
   // Draw in every frame's render phase (off: only on demand, e.g. for a screenshot).
   static bool renderEveryFrame;
   static Color clearColor;
+  // Leave the target as it is when a frame would draw exactly what the last one drew (the
+  // window then does not present it either).
+  static bool skipUnchangedFrames;
+  // Something changed what the next frame shows in a way its draw list does not tell (pixels of
+  // a texture, the window uncovered or resized): draw it even if the list is the same.
+  static void MarkDirty();
+  // Whether the last RenderNow drew (false: skipped as unchanged).
+  static bool lastFrameDrawn();
+  // The target keeps its pixels from one frame to the next (a software window's surface, an
+  // offscreen one): then a frame with small changes draws only the changed areas, which
+  // lastFrameRects lists (output pixels) when lastFramePartial.
+  static bool targetKeepsPixels;
+  static bool lastFramePartial();
+  static const std::vector<SDL_Rect>& lastFrameRects();
 
   // Draws into a renderer owned by someone else (the window).
   static void SetTarget(SDL_Renderer* renderer);
@@ -43,6 +59,10 @@ class UIRenderer {
   // Statistics of the last drawn frame.
   static int drawCalls();
   static int drawnGraphics();
+
+ private:
+  // Draws the items that reach into `area` (output pixels), clipped to it, over the clear colour.
+  static void DrawArea(const SDL_Rect& area, const SDL_Rect& viewportRect);
 };
 
 }  // namespace Platform

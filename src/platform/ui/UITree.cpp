@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/engine/GameObject.h"
+#include "platform/engine/HierarchyVersion.h"
 #include "platform/engine/Scene.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
@@ -40,11 +41,62 @@ Rect Bounds(const Matrix2D& m, Rect r) {
   return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
 }
 
+// The scene's shape, flattened in hierarchy order: every object with the components the walk
+// reads (canvases, canvas groups, masks, graphics). Rebuilt when the hierarchy version moves;
+// active and enabled flags, transforms and field values are read live at each walk.
+struct Node {
+  GameObject* object = nullptr;
+  int end = 0;  // one past the last node of the subtree
+  int firstComponent = 0, componentCount = 0;
+  bool hasGraphic = false;
+};
+
+struct Shape {
+  uint64_t version = 0;
+  std::vector<Node> nodes;
+  std::vector<Component*> components;
+  std::vector<int> roots;
+
+  void Add(GameObject& o) {
+    const int index = static_cast<int>(nodes.size());
+    nodes.push_back({&o, 0, static_cast<int>(components.size()), 0, false});
+    for (auto& c : o.components())
+      if (c->Is(ComponentKind::Canvas) || c->Is(ComponentKind::CanvasGroup) || c->Is(ComponentKind::RectMask) ||
+          c->Is(ComponentKind::Graphic)) {
+        components.push_back(c.get());
+        nodes[index].hasGraphic = nodes[index].hasGraphic || c->Is(ComponentKind::Graphic);
+      }
+    nodes[index].componentCount = static_cast<int>(components.size()) - nodes[index].firstComponent;
+    for (int i = 0; i < o.childCount(); ++i) Add(*o.GetChild(i));
+    nodes[index].end = static_cast<int>(nodes.size());
+  }
+
+  void Refresh() {
+    if (version == HierarchyVersion::Current()) return;
+    nodes.clear();
+    components.clear();
+    roots.clear();
+    for (Scene* scene : {&SceneManager::GetActiveScene(), &SceneManager::DontDestroyScene()})
+      for (int i = 0; i < scene->rootCount(); ++i) {
+        roots.push_back(static_cast<int>(nodes.size()));
+        Add(*scene->GetRoot(i));
+      }
+    version = HierarchyVersion::Current();
+  }
+};
+
+Shape& TheShape() {
+  static Shape shape;
+  return shape;
+}
+
 class Walker {
  public:
-  explicit Walker(std::vector<UIDrawItem>& out) : out_(out) {}
+  Walker(const Shape& shape, std::vector<UIDrawItem>& out) : shape_(shape), out_(out) {}
 
-  void Visit(GameObject& o, const Context& parent) {
+  void Visit(int index, const Context& parent) {
+    const Node& node = shape_.nodes[index];
+    GameObject& o = *node.object;
     if (!o.activeInHierarchy() || o.IsDestroyPending()) return;
     Context ctx = parent;
     // The RectTransform math, carried down so each object costs one matrix product.
@@ -57,18 +109,20 @@ class Walker {
     ctx.world = parent.world * (Matrix2D::Translate(ref + t.anchoredPosition) * Matrix2D::Rotate(t.localRotation) *
                                 Matrix2D::Scale(t.localScale));
 
-    bool hasGraphic = false;
-    for (auto& c : o.components()) {
-      Component* comp = c.get();
+    Component* const* comps = shape_.components.data() + node.firstComponent;
+    for (int k = 0; k < node.componentCount; ++k) {
+      Component* comp = comps[k];
       if (comp->IsDestroyPending()) continue;
-      if (auto* canvas = dynamic_cast<Canvas*>(comp)) {
+      if (comp->Is(ComponentKind::Canvas)) {
+        auto* canvas = static_cast<Canvas*>(comp);
         if (canvas->enabled() && (canvas->overrideSorting || !ctx.canvas)) {
           ctx.canvas = canvas;
           ctx.layer = canvas->sortingLayerIndex();
           ctx.order = canvas->sortingOrder;
           ctx.canvasIndex = nextCanvas_++;
         }
-      } else if (auto* group = dynamic_cast<CanvasGroup*>(comp)) {
+      } else if (comp->Is(ComponentKind::CanvasGroup)) {
+        auto* group = static_cast<CanvasGroup*>(comp);
         if (!group->enabled()) continue;
         if (group->ignoreParentGroups) {
           ctx.alpha = group->alpha;
@@ -79,19 +133,18 @@ class Walker {
           ctx.blocks = ctx.blocks && group->blocksRaycasts;
           ctx.interactable = ctx.interactable && group->interactable;
         }
-      } else if (auto* mask = dynamic_cast<RectMask2D*>(comp)) {
-        if (!mask->enabled()) continue;
+      } else if (comp->Is(ComponentKind::RectMask)) {
+        if (!static_cast<RectMask2D*>(comp)->enabled()) continue;
         const Rect r = Bounds(ctx.world, ctx.rect);
         ctx.clip = ctx.clipped ? Intersect(ctx.clip, r) : r;
         ctx.clipped = true;
-      } else if (dynamic_cast<Graphic*>(comp)) {
-        hasGraphic = true;
       }
     }
-    if (ctx.canvas && hasGraphic)
-      for (auto& c : o.components()) {
-        auto* g = dynamic_cast<Graphic*>(c.get());
-        if (!g || !g->enabled() || g->IsDestroyPending()) continue;
+    if (ctx.canvas && node.hasGraphic)
+      for (int k = 0; k < node.componentCount; ++k) {
+        if (!comps[k]->Is(ComponentKind::Graphic)) continue;
+        auto* g = static_cast<Graphic*>(comps[k]);
+        if (!g->enabled() || g->IsDestroyPending()) continue;
         UIDrawItem item;
         item.graphic = g;
         item.canvas = ctx.canvas;
@@ -108,10 +161,11 @@ class Walker {
         item.index = static_cast<int>(out_.size());
         out_.push_back(item);
       }
-    for (int i = 0; i < o.childCount(); ++i) Visit(*o.GetChild(i), ctx);
+    for (int child = index + 1; child < node.end; child = shape_.nodes[child].end) Visit(child, ctx);
   }
 
  private:
+  const Shape& shape_;
   std::vector<UIDrawItem>& out_;
   int nextCanvas_ = 0;
 };
@@ -122,12 +176,13 @@ namespace UITree {
 
 void Collect(std::vector<UIDrawItem>& out) {
   out.clear();
-  Walker walker(out);
+  Shape& shape = TheShape();
+  shape.Refresh();
+  Walker walker(shape, out);
   Context root;
   const Vector2 rs = RectTransform::RootSize();
   root.rect = {0, 0, rs.x, rs.y};
-  for (Scene* scene : {&SceneManager::GetActiveScene(), &SceneManager::DontDestroyScene()})
-    for (int i = 0; i < scene->rootCount(); ++i) walker.Visit(*scene->GetRoot(i), root);
+  for (int index : shape.roots) walker.Visit(index, root);
   std::stable_sort(out.begin(), out.end(), [](const UIDrawItem& a, const UIDrawItem& b) {
     if (a.layer != b.layer) return a.layer < b.layer;
     if (a.order != b.order) return a.order < b.order;

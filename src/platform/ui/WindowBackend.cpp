@@ -40,6 +40,20 @@ Vector2 TouchToCanvas(float nx, float ny) {
   return UIRenderer::ScreenToCanvas({nx * out.x, ny * out.y});
 }
 
+// Whether the renderer is GL on a driver that rasterises on the CPU (llvmpipe, softpipe, swrast).
+bool RasterisesInSoftware(SDL_Renderer* renderer) {
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(renderer, &info) != 0 || !info.name || std::string(info.name).rfind("opengl", 0) != 0) return false;
+  using GetString = const unsigned char* (*)(unsigned int);
+  auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  constexpr unsigned int kGlRenderer = 0x1F01;
+  const unsigned char* name = getString ? getString(kGlRenderer) : nullptr;
+  if (!name) return false;
+  const std::string n(reinterpret_cast<const char*>(name));
+  return n.find("llvmpipe") != std::string::npos || n.find("softpipe") != std::string::npos ||
+         n.find("swrast") != std::string::npos || n.find("Software Rasterizer") != std::string::npos;
+}
+
 // Handles one event; false when the program should end.
 bool Handle(const SDL_Event& e, SDL_Window* window) {
   switch (e.type) {
@@ -54,6 +68,8 @@ bool Handle(const SDL_Event& e, SDL_Window* window) {
         case SDL_WINDOWEVENT_CLOSE: return false;
         default: break;
       }
+      // Uncovered, resized, restored: the window's pixels are to be drawn again.
+      UIRenderer::MarkDirty();
       break;
     case SDL_MOUSEBUTTONDOWN:
       if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
@@ -112,6 +128,14 @@ int RunWindow(const WindowOptions& o, std::string* error) {
   SDL_SetWindowMinimumSize(window, 180, 320);
   SDL_Renderer* renderer = nullptr;
   if (!o.forceSoftware) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+  if (renderer && RasterisesInSoftware(renderer)) {
+    // A GL driver that draws on the CPU redraws and copies the whole window every frame; SDL's
+    // own software renderer draws into the window's pixels, which stay, so a frame can redraw
+    // and send only what changed.
+    SDL_DestroyRenderer(renderer);
+    renderer = nullptr;
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  }
   if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
   if (!renderer) {
     SDL_DestroyWindow(window);
@@ -120,6 +144,11 @@ int RunWindow(const WindowOptions& o, std::string* error) {
   }
   UIRenderer::SetTarget(renderer);
   UIRenderer::renderEveryFrame = true;
+  UIRenderer::skipUnchangedFrames = true;
+  SDL_RendererInfo info{};
+  const bool software = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+  UIRenderer::targetKeepsPixels = software;
+  UIRenderer::MarkDirty();
   SDL_StopTextInput();
   bool textInput = false;
 
@@ -127,6 +156,7 @@ int RunWindow(const WindowOptions& o, std::string* error) {
   Uint64 last = SDL_GetPerformanceCounter();
   const Uint64 start = last;
   bool running = true;
+  auto seconds = [&](Uint64 from, Uint64 to) { return static_cast<double>(to - from) / freq; };
   while (running) {
     SDL_Event e;
     while (SDL_PollEvent(&e))
@@ -135,24 +165,34 @@ int RunWindow(const WindowOptions& o, std::string* error) {
     if (!running) break;
 
     const Uint64 now = SDL_GetPerformanceCounter();
-    Application::Frame(static_cast<float>(static_cast<double>(now - last) / freq));
+    Application::Frame(static_cast<float>(seconds(last, now)));
     last = now;
-    SDL_RenderPresent(renderer);
+    // A frame that drew what the last one drew is not presented: the window keeps its pixels.
+    if (UIRenderer::lastFramePartial()) {
+      SDL_RenderFlush(renderer);
+      const auto& rects = UIRenderer::lastFrameRects();
+      SDL_UpdateWindowSurfaceRects(window, rects.data(), static_cast<int>(rects.size()));
+    } else if (UIRenderer::lastFrameDrawn()) {
+      SDL_RenderPresent(renderer);
+    }
     if (Application::quitRequested()) break;
-    if (o.maxSeconds > 0 && static_cast<double>(now - start) / freq >= o.maxSeconds) break;
+    if (o.maxSeconds > 0 && seconds(start, now) >= o.maxSeconds) break;
 
     if (EventSystem::wantsTextInput() != textInput) {
       textInput = !textInput;
       if (textInput) SDL_StartTextInput();
       else SDL_StopTextInput();
     }
+    // Until the next frame is due, sleep in the event queue: input wakes the loop at once.
     if (Application::targetFrameRate > 0) {
       const double period = 1.0 / Application::targetFrameRate;
-      const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / freq;
-      if (spent < period) SDL_Delay(static_cast<Uint32>((period - spent) * 1000));
+      const double spent = seconds(now, SDL_GetPerformanceCounter());
+      if (spent < period && SDL_WaitEventTimeout(&e, static_cast<int>((period - spent) * 1000)))
+        if (!Handle(e, window)) running = false;
     }
   }
   Application::NotifyQuit();
+  UIRenderer::skipUnchangedFrames = false;
   UIRenderer::ReleaseTarget();
   SDL_DestroyRenderer(renderer);
   SDL_DestroyWindow(window);
