@@ -4,6 +4,8 @@
 #include "widgets/BezierMove.h"
 #include "widgets/Broadcast.h"
 #include "widgets/BroadcastItem.h"
+#include "widgets/DailyBonus.h"
+#include "widgets/DailyItem.h"
 #include "widgets/DisplayLongText.h"
 #include "widgets/EasyInputField.h"
 #include "widgets/EasyScroll.h"
@@ -42,6 +44,8 @@ void RegisterWidgetsComponents() {
   Platform::ComponentRegistry::Register<TextVerticalMultiColor>();
   Platform::ComponentRegistry::Register<Marquee>();
   Platform::ComponentRegistry::Register<MarqueeItem>();
+  Platform::ComponentRegistry::Register<DailyBonus>();
+  Platform::ComponentRegistry::Register<DailyItem>();
 }
 
 }  // namespace V_Module
