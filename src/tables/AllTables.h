@@ -8,6 +8,7 @@
 #include "tables/BingoTileRewardConfig.h"
 #include "tables/CashBubbleConfig.h"
 #include "tables/CashWithDrawConfig.h"
+#include "tables/DailyItemConfig.h"
 #include "tables/DailyPrizeConfig.h"
 #include "tables/DailyTaskConfig.h"
 #include "tables/DisclaimerConfig.h"

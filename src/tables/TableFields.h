@@ -11,6 +11,7 @@
   X(PrizeDataConfig, PrizeDataConfig)                  \
   X(PrizeBubbleConfig, PrizeBubbleConfig)              \
   X(DailyPrizeConfig, DailyPrizeConfig)                \
+  X(DailyItemConfig, DailyItemConfig)                  \
   X(MainRandomBubbleConfig, MainRandomBubbleConfig)    \
   X(RewardConfig, RewardConfig)                        \
   X(WheelConfig, NormalWheelConfig)                    \

@@ -5,6 +5,8 @@
 #include "widgets/BezierMove.h"
 #include "widgets/Broadcast.h"
 #include "widgets/BroadcastItem.h"
+#include "widgets/DailyBonus.h"
+#include "widgets/DailyItem.h"
 #include "widgets/DisplayLongText.h"
 #include "widgets/EasyInputField.h"
 #include "widgets/EasyScroll.h"
@@ -46,6 +48,8 @@ void RegisterWidgetsComponents() {
   Platform::ComponentRegistry::Register<MarqueeItem>();
   Platform::ComponentRegistry::Register<AccessibleLook>();
   Platform::ComponentRegistry::Register<InGameCashNote>();
+  Platform::ComponentRegistry::Register<DailyBonus>();
+  Platform::ComponentRegistry::Register<DailyItem>();
 }
 
 }  // namespace V_Module

@@ -14,7 +14,7 @@ TEST_F(TableTest, RoutesByNameWithoutTheFieldPrefix) {
   EXPECT_EQ(ConfigManager::NormalWheelConfig().wheelConfigDatas[0].name, "SpinA");
   EXPECT_EQ(ConfigManager::NormalWheelConfig().wheelConfigDatas[0].rewardType, RewardType::Gold);
   EXPECT_NE(ConfigManager::CashWheelConfig().wheelConfigDatas[0].name, "SpinA");
-  EXPECT_EQ(holder->fieldDic().size(), 22u);
+  EXPECT_EQ(holder->fieldDic().size(), 23u);
 }
 
 TEST_F(TableTest, TablesWithoutTextUpdatesIgnoreTexts) {

@@ -12,6 +12,7 @@
 
 #include "app/autoplay/FeatureVisits.h"
 #include "app/autoplay/CashOutSteps.h"
+#include "app/autoplay/DailyStripStep.h"
 #include "app/autoplay/PrizeSteps.h"
 #include "app/autoplay/RoundCheckStep.h"
 #include "app/autoplay/RoundLedger.h"
@@ -579,6 +580,9 @@ class Bot {
     if (HandleGuide()) return;
     if (features_.OnScreen(Time::time)) return;
     if (prize_.OnScreen()) return;
+    if (daily_.Handle(Time::time, [this](const std::string& l) { Line(l); },
+                      [this](const std::string& name) { Screenshot(name); }, s_.error))
+      return;
     if (HandlePopup()) return;
     Daub();
     AtHome();
@@ -597,6 +601,7 @@ class Bot {
                      [this] { lastPopupClick_ = Time::time; }, [] { return Time::time; }}};
   RoundLedger ledger_;
   RoundCheckStep check_;
+  DailyStripStep daily_;
   LedgerHoldings beforePlay_;
   std::map<const Button*, int> clicks_;  // since the last pop-up showed
   AccessibilityVisit accessibility_{[this](const std::string& line) { Line(line); }};
