@@ -40,11 +40,15 @@ void Show(Platform::GameObject* object, bool show) {
 }
 
 void SetButton(const Ptr<Platform::Button>& button, const Ptr<Platform::GameObject>& redPoint,
-               const Ptr<Platform::GameObject>& lock, const Ptr<Platform::Animator>& animator, bool on) {
+               const Ptr<Platform::GameObject>& lock, bool on) {
   if (button) button->interactable = on;
   Show(redPoint.Get(), on);
   Show(lock.Get(), !on);
-  if (animator) animator->SetBool("ShowScaler", on);
+}
+
+// An animator that is not enabled yet forgets its parameters when it starts.
+void SetPulse(const Ptr<Platform::Animator>& animator, bool on) {
+  if (animator && animator->isActiveAndEnabled()) animator->SetBool("ShowScaler", on);
 }
 
 }  // namespace
@@ -120,6 +124,13 @@ void PrizePanel::OnEnable() {
   StartCountdown();
 }
 
+void PrizePanel::Update() {
+  if (!pulsePending_) return;
+  pulsePending_ = false;
+  SetPulse(mDrawAnimator, drawPulse_);
+  SetPulse(mRefreshAnimator, !drawPulse_);
+}
+
 void PrizePanel::OnDisable() {
   SaveManager::RemoveItemChangedEvent(Action<RewardType>::Bind(this, &PrizePanel::OnItemChanged));
   Panel::OnDisable();
@@ -153,8 +164,10 @@ void PrizePanel::RefreshJackPot() {
 void PrizePanel::CheckBtnState() {
   Show(mFreeButton ? mFreeButton->gameObject() : nullptr, !SaveManager::IsFristSpinPrize());
   const bool allDrawn = PrizeDataHelper::CheckJackpotAllHas();
-  SetButton(mDrawButton, mDrawRedPoint, mDrawLock, mDrawAnimator, !allDrawn);
-  SetButton(mRefreshButton, mRefreshRedPoint, mRefreshLock, mRefreshAnimator, allDrawn);
+  SetButton(mDrawButton, mDrawRedPoint, mDrawLock, !allDrawn);
+  SetButton(mRefreshButton, mRefreshRedPoint, mRefreshLock, allDrawn);
+  drawPulse_ = !allDrawn;
+  pulsePending_ = true;
   if (mFreeButton) mFreeButton->interactable = !allDrawn;
   if (mDrawStateText) mDrawStateText->text = allDrawn ? std::string(kAllDrawnText) : std::string();
 }

@@ -75,6 +75,7 @@ class PrizePanel : public Panel {
   void Awake() override;
   void OnEnable() override;
   void OnDisable() override;
+  void Update() override;
   void OnDestroy() override;
   void InitButton() override;
   std::string_view TypeName() const override { return PanelName::PrizePanel; }
@@ -94,6 +95,9 @@ class PrizePanel : public Panel {
   void OnItemChanged(RewardType type);
 
   std::vector<MyPrizeItem*> prizeItems_;
+  // The draw or the refresh button pulses; applied in Update, once the buttons' animators run.
+  bool drawPulse_ = true;
+  bool pulsePending_ = false;
 };
 
 }  // namespace BINGO
