@@ -23,6 +23,7 @@
 #include "rewards/AwardTiltePrizePanel.h"
 #include "rewards/PopupSteps.h"
 #include "rewards/PrizeDataHelper.h"
+#include "rewards/RewardManager.h"
 #include "screens/panels/PanelManager.h"
 #include "tables/ConfigManager.h"
 #include "tables/PrizeDataConfig.h"
@@ -122,6 +123,7 @@ void PrizePanel::OnEnable() {
   RefreshPrizeItems();
   CheckBtnState();
   StartCountdown();
+  RewardManager::SetBoardTop(kBoardTop);
 }
 
 void PrizePanel::Update() {
@@ -132,6 +134,7 @@ void PrizePanel::Update() {
 }
 
 void PrizePanel::OnDisable() {
+  RewardManager::ResetBoardTop();
   SaveManager::RemoveItemChangedEvent(Action<RewardType>::Bind(this, &PrizePanel::OnItemChanged));
   Panel::OnDisable();
 }

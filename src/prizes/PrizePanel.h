@@ -57,6 +57,8 @@ class PrizePanel : public Panel {
   static constexpr std::string_view kRefreshAd = "实物碎片刷新";
   static constexpr std::string_view kBubbleAd = "碎片气泡领取";
   static constexpr double kTenDaySeconds = 864000;
+  // Reward boards sit over the title here, clear of the ring.
+  static constexpr float kBoardTop = -8;
   static constexpr std::string_view kAllDrawnText = "Every prize of this set is drawn: refresh for a new set.";
 
   // The end of the ten-day prize period that started at `startTicks`.
