@@ -23,6 +23,7 @@
 #include "rewards/AwardTiltePrizePanel.h"
 #include "rewards/PopupSteps.h"
 #include "rewards/PrizeDataHelper.h"
+#include "rewards/RewardManager.h"
 #include "screens/panels/PanelManager.h"
 #include "tables/ConfigManager.h"
 #include "tables/PrizeDataConfig.h"
@@ -40,11 +41,15 @@ void Show(Platform::GameObject* object, bool show) {
 }
 
 void SetButton(const Ptr<Platform::Button>& button, const Ptr<Platform::GameObject>& redPoint,
-               const Ptr<Platform::GameObject>& lock, const Ptr<Platform::Animator>& animator, bool on) {
+               const Ptr<Platform::GameObject>& lock, bool on) {
   if (button) button->interactable = on;
   Show(redPoint.Get(), on);
   Show(lock.Get(), !on);
-  if (animator) animator->SetBool("ShowScaler", on);
+}
+
+// An animator that is not enabled yet forgets its parameters when it starts.
+void SetPulse(const Ptr<Platform::Animator>& animator, bool on) {
+  if (animator && animator->isActiveAndEnabled()) animator->SetBool("ShowScaler", on);
 }
 
 }  // namespace
@@ -118,9 +123,18 @@ void PrizePanel::OnEnable() {
   RefreshPrizeItems();
   CheckBtnState();
   StartCountdown();
+  RewardManager::SetBoardTop(kBoardTop);
+}
+
+void PrizePanel::Update() {
+  if (!pulsePending_) return;
+  pulsePending_ = false;
+  SetPulse(mDrawAnimator, drawPulse_);
+  SetPulse(mRefreshAnimator, !drawPulse_);
 }
 
 void PrizePanel::OnDisable() {
+  RewardManager::ResetBoardTop();
   SaveManager::RemoveItemChangedEvent(Action<RewardType>::Bind(this, &PrizePanel::OnItemChanged));
   Panel::OnDisable();
 }
@@ -153,8 +167,10 @@ void PrizePanel::RefreshJackPot() {
 void PrizePanel::CheckBtnState() {
   Show(mFreeButton ? mFreeButton->gameObject() : nullptr, !SaveManager::IsFristSpinPrize());
   const bool allDrawn = PrizeDataHelper::CheckJackpotAllHas();
-  SetButton(mDrawButton, mDrawRedPoint, mDrawLock, mDrawAnimator, !allDrawn);
-  SetButton(mRefreshButton, mRefreshRedPoint, mRefreshLock, mRefreshAnimator, allDrawn);
+  SetButton(mDrawButton, mDrawRedPoint, mDrawLock, !allDrawn);
+  SetButton(mRefreshButton, mRefreshRedPoint, mRefreshLock, allDrawn);
+  drawPulse_ = !allDrawn;
+  pulsePending_ = true;
   if (mFreeButton) mFreeButton->interactable = !allDrawn;
   if (mDrawStateText) mDrawStateText->text = allDrawn ? std::string(kAllDrawnText) : std::string();
 }

@@ -57,6 +57,8 @@ class PrizePanel : public Panel {
   static constexpr std::string_view kRefreshAd = "实物碎片刷新";
   static constexpr std::string_view kBubbleAd = "碎片气泡领取";
   static constexpr double kTenDaySeconds = 864000;
+  // Reward boards sit over the title here, clear of the ring.
+  static constexpr float kBoardTop = -8;
   static constexpr std::string_view kAllDrawnText = "Every prize of this set is drawn: refresh for a new set.";
 
   // The end of the ten-day prize period that started at `startTicks`.
@@ -75,6 +77,7 @@ class PrizePanel : public Panel {
   void Awake() override;
   void OnEnable() override;
   void OnDisable() override;
+  void Update() override;
   void OnDestroy() override;
   void InitButton() override;
   std::string_view TypeName() const override { return PanelName::PrizePanel; }
@@ -94,6 +97,9 @@ class PrizePanel : public Panel {
   void OnItemChanged(RewardType type);
 
   std::vector<MyPrizeItem*> prizeItems_;
+  // The draw or the refresh button pulses; applied in Update, once the buttons' animators run.
+  bool drawPulse_ = true;
+  bool pulsePending_ = false;
 };
 
 }  // namespace BINGO

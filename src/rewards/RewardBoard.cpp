@@ -32,7 +32,7 @@ void RewardBoard::UpdateBoard(RewardType type, double offset) {
     mIcon->sprite = RewardSprites::Icon(type);
     Extension::SetImageScaleMaxSize(mIcon.Get(), {kIconBox, kIconBox});
   }
-  const BoardRollStyle style = BoardRollStyleFor(type, offset);
+  const BoardRollStyle style = BoardRollStyleFor(type, offset, SaveManager::GetItem<float>(type));
   if (mRollNum) {
     mRollNum->SetRollStepPerFrame(style.speed);
     mRollNum->SetNumFormat(style.format);

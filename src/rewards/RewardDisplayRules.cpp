@@ -18,7 +18,7 @@ bool HasPermanentCounter(RewardType type) {
   }
 }
 
-BoardRollStyle BoardRollStyleFor(RewardType type, double offset) {
+BoardRollStyle BoardRollStyleFor(RewardType type, double offset, double total) {
   switch (type) {
     case RewardType::Cash:
     case RewardType::Amazon:
@@ -30,9 +30,12 @@ BoardRollStyle BoardRollStyleFor(RewardType type, double offset) {
     case RewardType::Gold:
       return {5.5f, "{0:N0}"};
     default: {
-      // In single precision, as the counts of pieces are.
-      const float f = static_cast<float>(offset);
-      return {0.11f, f - std::floor(f) < 0.2f ? "{0:N0}" : "{0:N1}"};
+      // In single precision, as the counts of pieces are; a tenth is never rounded away.
+      const auto whole = [](double value) {
+        const float f = static_cast<float>(value);
+        return std::fabs(f - std::round(f)) < 0.05f;
+      };
+      return {0.11f, whole(offset) && whole(total) ? "{0:N0}" : "{0:N1}"};
     }
   }
 }

@@ -17,7 +17,8 @@ struct BoardRollStyle {
   float speed = 0;
   std::string format;
 };
-BoardRollStyle BoardRollStyleFor(RewardType type, double offset);
+// `total` is the stored amount the board ends on: pieces show a decimal unless both are whole.
+BoardRollStyle BoardRollStyleFor(RewardType type, double offset, double total = 0);
 
 // The amount a board rolls up by, in display units: whole coins and cards, dollars of cents,
 // pieces as they are.

@@ -104,7 +104,19 @@ void RewardManager::Fields(Platform::FieldVisitor& v) {
   v.Field("mFlyItemRoot", mFlyItemRoot);
 }
 
-void RewardManager::Awake() { instance_ = this; }
+void RewardManager::Awake() {
+  instance_ = this;
+  if (mBoardItemRoot) boardTop_ = mBoardItemRoot->transform().anchoredPosition.y;
+}
+
+void RewardManager::SetBoardTop(float y) {
+  RewardManager* self = Instance();
+  if (self && self->mBoardItemRoot) self->mBoardItemRoot->transform().anchoredPosition.y = y;
+}
+
+void RewardManager::ResetBoardTop() {
+  if (RewardManager* self = Instance()) SetBoardTop(self->boardTop_);
+}
 
 void RewardManager::ResetStatics() {
   MenuPanel = nullptr;

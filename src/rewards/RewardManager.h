@@ -56,6 +56,11 @@ class RewardManager : public Platform::Behaviour {
 
   static RewardManager* Instance() { return instance_.Get(); }
 
+  // A screen whose content fills the boards' usual place moves their column to `y` (from the
+  // screen's top edge, downwards negative) while it shows, and puts it back when it hides.
+  static void SetBoardTop(float y);
+  static void ResetBoardTop();
+
   static void SetMenu(Platform::Behaviour* menu, std::function<void(int)> rollGold, std::function<void(float)> rollCash);
   static void SetGame(Platform::Behaviour* game, std::function<void(int)> rollScratchCard);
   static void SetGoldTarget(Platform::GameObject* target) { mGoldTarget = target; }
@@ -91,6 +96,7 @@ class RewardManager : public Platform::Behaviour {
   void Fields(Platform::FieldVisitor& v) override;
 
  private:
+  float boardTop_ = 0;  // the column's place in the template
   void DisplayBoard(RewardType type, double offset);
   void Fly(RewardType type, Platform::Vector2 startPos, double rewardCount, int count);
 

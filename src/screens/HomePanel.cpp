@@ -1,6 +1,8 @@
 #include "screens/HomePanel.h"
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "audio/AudioManager.h"
 #include "bingo/CardStackStates.h"
@@ -96,7 +98,7 @@ void HomePanel::Awake() {
   Panel::Awake();
   PanelManager::SubscribePanelEvent(PanelSystemEventHandler::Bind(this, &HomePanel::OnPanelEvent));
   ShowSignState();
-  SetupPlayGuide();
+  SetupHomeGuides();
 }
 
 void HomePanel::OnDestroy() {
@@ -209,11 +211,22 @@ void HomePanel::Start() {
   if (SaveManager::IsGuideShown(GuideStep::Step_HomePlayGuide)) ShowPlayButtonAni();
 }
 
-void HomePanel::SetupPlayGuide() {
-  if (SaveManager::IsGuideShown(GuideStep::Step_HomePlayGuide)) return;
-  playCardCount = 2;
-  if (auto* guide = GuideManager::Instance()) guide->SetHomePlayButton(ObjectOf(m_PlayButton));
-  ShowGuide(GuideStep::Step_HomePlayGuide, ObjectOf(m_PlayButton));
+void HomePanel::SetupHomeGuides() {
+  auto* guide = GuideManager::Instance();
+  std::vector<std::pair<GuideStep, GameObject*>> steps;
+  // The prize feature unlocks in the tutorial round, before this screen is there to point at
+  // it; its pointer comes first, as PLAY's starts a round.
+  if (SaveManager::IsPrize() && !SaveManager::IsGuideShown(GuideStep::Step_ShowPuzzleGuide)) {
+    if (guide) guide->SePuzzleTrans(ObjectOf(m_LuckyRewardsButton));
+    steps.emplace_back(GuideStep::Step_ShowPuzzleGuide, ObjectOf(m_LuckyRewardsButton));
+  }
+  if (!SaveManager::IsGuideShown(GuideStep::Step_HomePlayGuide)) {
+    playCardCount = 2;
+    if (guide) guide->SetHomePlayButton(ObjectOf(m_PlayButton));
+    steps.emplace_back(GuideStep::Step_HomePlayGuide, ObjectOf(m_PlayButton));
+  }
+  if (steps.size() == 1) ShowGuide(steps.front().first, steps.front().second);
+  else if (steps.size() > 1 && guide) guide->ShowEventGuide(std::move(steps));
 }
 
 void HomePanel::ShowPlayButtonAni() {

@@ -97,7 +97,7 @@ class HomePanel : public Panel {
   void OnItemChanged(RewardType type);
   void OnTaskChanged();
   void ShowSignState();
-  void SetupPlayGuide();
+  void SetupHomeGuides();
   void RefreshVisibility();
   void ShowBoxState(int state);
   void OnBoxButton();

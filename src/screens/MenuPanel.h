@@ -39,7 +39,8 @@ class MenuPanel : public Panel {
   Platform::Ptr<V_Module::RollNum> mRollGold;
   Platform::Ptr<V_Module::RollNum> mRollCash;
 
-  static constexpr Platform::Vector2 kUserInfoOpen{-100, 195};
+  // Raised over a feature screen, still whole inside the bar.
+  static constexpr Platform::Vector2 kUserInfoOpen{-100, 150};
   static constexpr Platform::Vector2 kUserInfoClosed{-100, 120};
   // Gold above each threshold sends its milestone (the flag of IsGetGold) once.
   static constexpr int kGoldMilestones[] = {10, 20, 50, 80, 100, 200, 500, 1000, 2000};

@@ -2,6 +2,8 @@
 // amount, fly target, and the icon count of a prize-puzzle claim.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "rewards/RewardDisplayRules.h"
 
 using namespace BINGO;
@@ -25,7 +27,9 @@ TEST(RewardDisplayRules, BoardStyleAndRollByKind) {
       {RewardType::BingoBall, 3, true, 0.11f, "{0:N0}", 3},
       {RewardType::BingoCard, 10, false, 1.1f, "{0:N0}", 10},
       {RewardType::iPhone14, 0.5, false, 0.11f, "{0:N1}", 0.5},
-      {RewardType::iPhone14, 2.1, false, 0.11f, "{0:N0}", 2.1},
+      {RewardType::iPhone14, 2.1, false, 0.11f, "{0:N1}", 2.1},
+      {RewardType::iPhone14, 0.1, false, 0.11f, "{0:N1}", 0.1},
+      {RewardType::iPhone14, 2, false, 0.11f, "{0:N0}", 2},
       {RewardType::AppleWatchSE, 1.2, false, 0.11f, "{0:N1}", 1.2},
       {RewardType::BingoCard_120, 3, false, 0.11f, "{0:N0}", 3},
       {RewardType::LuckyPuzzle, 0, false, 0.11f, "{0:N0}", 0},
@@ -33,11 +37,16 @@ TEST(RewardDisplayRules, BoardStyleAndRollByKind) {
   for (const auto& c : cases) {
     SCOPED_TRACE(RewardTypeName(c.type));
     EXPECT_EQ(HasPermanentCounter(c.type), c.counter);
-    const auto style = BoardRollStyleFor(c.type, c.offset);
+    const auto style = BoardRollStyleFor(c.type, c.offset, std::floor(c.offset));
     EXPECT_FLOAT_EQ(style.speed, c.speed);
     EXPECT_EQ(style.format, c.format);
     EXPECT_DOUBLE_EQ(BoardRollOffset(c.type, c.offset), c.roll);
   }
+}
+
+TEST(RewardDisplayRules, AWholeGainOnAFractionalTotalStillShowsTheTenth) {
+  EXPECT_EQ(BoardRollStyleFor(RewardType::iPhone14, 1, 10.8).format, "{0:N1}");
+  EXPECT_EQ(BoardRollStyleFor(RewardType::iPhone14, 1, 11).format, "{0:N0}");
 }
 
 TEST(RewardDisplayRules, FlyTargets) {
