@@ -3,7 +3,11 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
+#include <cstdint>
+
 #include "platform/engine/Diagnostics.h"
+#include "platform/ui/SurfaceShrink.h"
 
 namespace Platform {
 
@@ -35,6 +39,24 @@ SDL_Surface* ToRgba(SDL_Surface* s) {
   return converted;
 }
 
+float g_loadScale = 1;
+
+// A texture of a decoded image, shrunk to the load scale when it is large.
+std::shared_ptr<Texture2D> Fitted(SDL_Surface* decoded, std::string name) {
+  SDL_Surface* s = ToRgba(decoded);
+  if (!s) return nullptr;
+  const int w = s->w, h = s->h;
+  if (g_loadScale < 1 && w * h > Texture2D::kShrinkArea) {
+    const int sw = std::max(1, static_cast<int>(w * g_loadScale + 0.5f));
+    const int sh = std::max(1, static_cast<int>(h * g_loadScale + 0.5f));
+    if (SDL_Surface* small = sw < w || sh < h ? ShrinkRgba(s, sw, sh) : nullptr) {
+      SDL_FreeSurface(s);
+      s = small;
+    }
+  }
+  return std::make_shared<Texture2D>(s, std::move(name), w, h);
+}
+
 std::string NameFromPath(const std::string& path) {
   const size_t slash = path.find_last_of('/');
   std::string base = slash == std::string::npos ? path : path.substr(slash + 1);
@@ -57,7 +79,21 @@ bool AllOpaque(const SDL_Surface* s) {
 }  // namespace
 
 Texture2D::Texture2D(SDL_Surface* surface, std::string name)
-    : surface_(ToRgba(surface)), name_(std::move(name)), opaque_(AllOpaque(surface_)) {}
+    : surface_(ToRgba(surface)), name_(std::move(name)), opaque_(AllOpaque(surface_)) {
+  width_ = surface_ ? surface_->w : 0;
+  height_ = surface_ ? surface_->h : 0;
+}
+
+Texture2D::Texture2D(SDL_Surface* surface, std::string name, int logicalWidth, int logicalHeight)
+    : Texture2D(surface, std::move(name)) {
+  if (surface_) {
+    width_ = logicalWidth;
+    height_ = logicalHeight;
+  }
+}
+
+void Texture2D::SetLoadScale(float scale) { g_loadScale = scale > 0 && scale < 1 ? scale : 1; }
+float Texture2D::loadScale() { return g_loadScale; }
 
 Texture2D::~Texture2D() {
   for (auto& u : uploads_)
@@ -71,7 +107,7 @@ std::shared_ptr<Texture2D> Texture2D::LoadFile(const std::string& path, std::str
     Diagnostics::Error("Cannot load image '" + path + "': " + IMG_GetError());
     return nullptr;
   }
-  return std::make_shared<Texture2D>(s, name.empty() ? NameFromPath(path) : std::move(name));
+  return Fitted(s, name.empty() ? NameFromPath(path) : std::move(name));
 }
 
 std::shared_ptr<Texture2D> Texture2D::LoadBytes(std::span<const uint8_t> bytes, std::string name) {
@@ -81,7 +117,7 @@ std::shared_ptr<Texture2D> Texture2D::LoadBytes(std::span<const uint8_t> bytes, 
     Diagnostics::Error("Cannot decode image '" + name + "': " + IMG_GetError());
     return nullptr;
   }
-  return std::make_shared<Texture2D>(s, std::move(name));
+  return Fitted(s, std::move(name));
 }
 
 std::shared_ptr<Texture2D> Texture2D::Solid(int width, int height, Color c, std::string name) {
@@ -91,11 +127,13 @@ std::shared_ptr<Texture2D> Texture2D::Solid(int width, int height, Color c, std:
   return std::make_shared<Texture2D>(s, std::move(name));
 }
 
-int Texture2D::width() const { return surface_ ? surface_->w : 0; }
-int Texture2D::height() const { return surface_ ? surface_->h : 0; }
+int Texture2D::width() const { return width_; }
+int Texture2D::height() const { return height_; }
 
 Color Texture2D::GetPixel(int x, int y) const {
-  if (!surface_ || x < 0 || y < 0 || x >= surface_->w || y >= surface_->h) return Color::Clear();
+  if (!surface_ || x < 0 || y < 0 || x >= width_ || y >= height_) return Color::Clear();
+  if (surface_->w != width_) x = static_cast<int>(int64_t{x} * surface_->w / width_);
+  if (surface_->h != height_) y = static_cast<int>(int64_t{y} * surface_->h / height_);
   const auto* p = static_cast<const Uint8*>(surface_->pixels) + y * surface_->pitch + x * 4;
   return {p[0] / 255.f, p[1] / 255.f, p[2] / 255.f, p[3] / 255.f};
 }

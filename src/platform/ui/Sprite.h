@@ -23,6 +23,15 @@ class Texture2D {
 
   // Takes ownership of the surface; it is converted to RGBA32 if it is in another format.
   Texture2D(SDL_Surface* surface, std::string name);
+  // The same, for pixels shrunk from a logicalWidth x logicalHeight image: sizes, sprite rects
+  // and GetPixel stay in the image's pixels, the memory and the renderer hold the smaller copy.
+  Texture2D(SDL_Surface* surface, std::string name, int logicalWidth, int logicalHeight);
+
+  // Images decoded from now on that are larger than kShrinkArea pixels are kept at this scale
+  // of their size (the output's pixels per canvas unit, when below 1), as they are drawn.
+  static void SetLoadScale(float scale);
+  static float loadScale();
+  static constexpr int kShrinkArea = 256 * 256;
   ~Texture2D();
   Texture2D(const Texture2D&) = delete;
   Texture2D& operator=(const Texture2D&) = delete;
@@ -34,10 +43,12 @@ class Texture2D {
   static std::shared_ptr<Texture2D> Solid(int width, int height, Color color, std::string name = "solid");
 
   const std::string& name() const { return name_; }
+  // Size in image pixels (what sprite rects are measured in).
   int width() const;
   int height() const;
+  // The pixels kept, smaller than width() x height() for a shrunk image.
   SDL_Surface* surface() const { return surface_; }
-  // Pixel at (x, y), y down from the top row.
+  // Pixel at (x, y) in image pixels, y down from the top row.
   Color GetPixel(int x, int y) const;
   // Call after changing the surface's pixels so the renderer uploads them again.
   void MarkChanged() { ++version_; }
@@ -63,6 +74,8 @@ class Texture2D {
   SDL_Texture* Get(SDL_Renderer* renderer, uint32_t rgb) const;
   SDL_Surface* surface_;
   std::string name_;
+  int width_ = 0;
+  int height_ = 0;
   uint64_t version_ = 1;
   bool opaque_ = false;
   mutable std::vector<Upload> uploads_;  // the first is the untinted one
