@@ -3,7 +3,9 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <cstdint>
 #include <cstdlib>
+#include <vector>
 
 #include "UiFixture.h"
 #include "platform/ui/Sprite.h"
@@ -104,4 +106,33 @@ TEST(SurfaceShrink, AveragesColoursByTheirCover) {
   EXPECT_EQ(ShrinkRgba(s, 3, 1), nullptr) << "only shrinks";
   SDL_FreeSurface(one);
   SDL_FreeSurface(s);
+}
+
+TEST_F(LoadScale, PngBytesAreDecodedWhenFirstNeeded) {
+  const std::string path = (dir / "q.png").string();
+  SDL_Surface* q = Quadrants(600, 600);
+  ASSERT_EQ(IMG_SavePNG(q, path.c_str()), 0);
+  SDL_FreeSurface(q);
+  SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
+  std::vector<uint8_t> bytes(static_cast<size_t>(SDL_RWsize(rw)));
+  SDL_RWread(rw, bytes.data(), 1, bytes.size());
+  SDL_RWclose(rw);
+
+  Texture2D::SetLoadScale(0.5f);
+  auto good = Texture2D::LoadBytes(bytes, "good");
+  Texture2D::SetLoadScale(1);
+  ASSERT_NE(good, nullptr);
+  EXPECT_EQ(good->width(), 600) << "the size comes from the header";
+  EXPECT_EQ(good->GetPixel(599, 0).g, 1.f);
+  EXPECT_EQ(good->surface()->w, 300) << "shrunk under the scale it was loaded with";
+
+  // A sound header over a broken body: an empty texture and a diagnostic when it is needed.
+  std::vector<uint8_t> broken(bytes.begin(), bytes.begin() + 40);
+  broken.resize(200, 0x55);
+  auto bad = Texture2D::LoadBytes(broken, "bad");
+  ASSERT_NE(bad, nullptr);
+  EXPECT_EQ(bad->width(), 600);
+  EXPECT_EQ(bad->surface(), nullptr);
+  EXPECT_EQ(bad->GetPixel(0, 0).a, 0.f);
+  EXPECT_EQ(Texture2D::LoadBytes(std::vector<uint8_t>(50, 7), "noise"), nullptr) << "not an image at all";
 }

@@ -41,20 +41,43 @@ SDL_Surface* ToRgba(SDL_Surface* s) {
 
 float g_loadScale = 1;
 
-// A texture of a decoded image, shrunk to the load scale when it is large.
-std::shared_ptr<Texture2D> Fitted(SDL_Surface* decoded, std::string name) {
+// A decoded image as RGBA32, shrunk to `scale` when it is large.
+SDL_Surface* Fit(SDL_Surface* decoded, float scale) {
   SDL_Surface* s = ToRgba(decoded);
   if (!s) return nullptr;
   const int w = s->w, h = s->h;
-  if (g_loadScale < 1 && w * h > Texture2D::kShrinkArea) {
-    const int sw = std::max(1, static_cast<int>(w * g_loadScale + 0.5f));
-    const int sh = std::max(1, static_cast<int>(h * g_loadScale + 0.5f));
+  if (scale < 1 && w * h > Texture2D::kShrinkArea) {
+    const int sw = std::max(1, static_cast<int>(w * scale + 0.5f));
+    const int sh = std::max(1, static_cast<int>(h * scale + 0.5f));
     if (SDL_Surface* small = sw < w || sh < h ? ShrinkRgba(s, sw, sh) : nullptr) {
       SDL_FreeSurface(s);
       s = small;
     }
   }
-  return std::make_shared<Texture2D>(s, std::move(name), w, h);
+  return s;
+}
+
+std::shared_ptr<Texture2D> Fitted(SDL_Surface* decoded, std::string name) {
+  const int w = decoded->w, h = decoded->h;
+  SDL_Surface* s = Fit(decoded, g_loadScale);
+  return s ? std::make_shared<Texture2D>(s, std::move(name), w, h) : nullptr;
+}
+
+// Width and height from a PNG's header; false when the bytes do not start as a PNG does.
+bool PngSize(std::span<const uint8_t> b, int& width, int& height) {
+  static constexpr uint8_t kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+  static constexpr uint8_t kHeader[4] = {'I', 'H', 'D', 'R'};
+  if (b.size() < 33 || !std::equal(kSignature, kSignature + 8, b.begin()) ||
+      !std::equal(kHeader, kHeader + 4, b.begin() + 12))
+    return false;
+  auto be32 = [&](size_t at) {
+    return (uint32_t{b[at]} << 24) | (uint32_t{b[at + 1]} << 16) | (uint32_t{b[at + 2]} << 8) | b[at + 3];
+  };
+  const uint32_t w = be32(16), h = be32(20);
+  if (w == 0 || h == 0 || w > 16384 || h > 16384) return false;
+  width = static_cast<int>(w);
+  height = static_cast<int>(h);
+  return true;
 }
 
 std::string NameFromPath(const std::string& path) {
@@ -110,7 +133,35 @@ std::shared_ptr<Texture2D> Texture2D::LoadFile(const std::string& path, std::str
   return Fitted(s, name.empty() ? NameFromPath(path) : std::move(name));
 }
 
+std::shared_ptr<Texture2D> Deferred(std::span<const uint8_t> bytes, std::string name, int width, int height) {
+  auto t = std::make_shared<Texture2D>(nullptr, std::move(name));
+  t->encoded_.assign(bytes.begin(), bytes.end());
+  t->scale_ = g_loadScale;
+  t->width_ = width;
+  t->height_ = height;
+  return t;
+}
+
+void Texture2D::DecodeNow() const {
+  std::vector<uint8_t> bytes = std::move(encoded_);
+  encoded_.clear();
+  SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+  SDL_Surface* decoded = rw ? IMG_Load_RW(rw, 1) : nullptr;
+  if (decoded && (decoded->w != width_ || decoded->h != height_)) {
+    SDL_FreeSurface(decoded);
+    decoded = nullptr;
+  }
+  surface_ = decoded ? Fit(decoded, scale_) : nullptr;
+  if (!surface_) {
+    Diagnostics::Error("Cannot decode image '" + name_ + "': " + IMG_GetError());
+    return;
+  }
+  opaque_ = AllOpaque(surface_);
+}
+
 std::shared_ptr<Texture2D> Texture2D::LoadBytes(std::span<const uint8_t> bytes, std::string name) {
+  int width = 0, height = 0;
+  if (PngSize(bytes, width, height)) return Deferred(bytes, std::move(name), width, height);
   SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
   SDL_Surface* s = rw ? IMG_Load_RW(rw, 1) : nullptr;
   if (!s) {
@@ -131,6 +182,7 @@ int Texture2D::width() const { return width_; }
 int Texture2D::height() const { return height_; }
 
 Color Texture2D::GetPixel(int x, int y) const {
+  Decode();
   if (!surface_ || x < 0 || y < 0 || x >= width_ || y >= height_) return Color::Clear();
   if (surface_->w != width_) x = static_cast<int>(int64_t{x} * surface_->w / width_);
   if (surface_->h != height_) y = static_cast<int>(int64_t{y} * surface_->h / height_);
@@ -144,6 +196,7 @@ SDL_Texture* Texture2D::GetTintedTexture(SDL_Renderer* renderer, uint32_t rgb) c
 
 SDL_Texture* Texture2D::Get(SDL_Renderer* renderer, uint32_t rgb) const {
   constexpr size_t kMaxUploads = 8;
+  Decode();
   if (!surface_ || !renderer) return nullptr;
   const uint64_t gen = RenderContext::Generation();
   Upload* slot = nullptr;
