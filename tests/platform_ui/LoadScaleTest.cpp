@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <vector>
 
 #include "UiFixture.h"
@@ -106,6 +107,17 @@ TEST(SurfaceShrink, AveragesColoursByTheirCover) {
   EXPECT_EQ(ShrinkRgba(s, 3, 1), nullptr) << "only shrinks";
   SDL_FreeSurface(one);
   SDL_FreeSurface(s);
+
+  // Not a halving: a row of three opaque pixels to one.
+  SDL_Surface* row = SDL_CreateRGBSurfaceWithFormat(0, 3, 1, 32, SDL_PIXELFORMAT_RGBA32);
+  const Uint8 three[12] = {30, 60, 90, 255, 60, 90, 120, 255, 90, 120, 150, 255};
+  std::memcpy(row->pixels, three, sizeof three);
+  SDL_Surface* mean = ShrinkRgba(row, 1, 1);
+  ASSERT_NE(mean, nullptr);
+  const auto* m = static_cast<const Uint8*>(mean->pixels);
+  EXPECT_EQ((std::vector<int>{m[0], m[1], m[2], m[3]}), (std::vector<int>{60, 90, 120, 255}));
+  SDL_FreeSurface(mean);
+  SDL_FreeSurface(row);
 }
 
 TEST_F(LoadScale, PngBytesAreDecodedWhenFirstNeeded) {

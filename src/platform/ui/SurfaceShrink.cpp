@@ -14,6 +14,44 @@ void Span(int i, int n, int size, int& first, int& last) {
   first = static_cast<int>(int64_t{i} * size / n);
   last = std::max(first + 1, static_cast<int>(int64_t{i + 1} * size / n));
 }
+// One target pixel from n source pixels, colours weighted by alpha.
+void Average(const uint8_t* const* px, int n, uint8_t* out) {
+  uint32_t a = 0, r = 0, g = 0, b = 0;
+  for (int i = 0; i < n; ++i) {
+    const uint32_t w = px[i][3];
+    a += w;
+    r += px[i][0] * w;
+    g += px[i][1] * w;
+    b += px[i][2] * w;
+  }
+  if (a == 0) {
+    out[0] = out[1] = out[2] = out[3] = 0;
+    return;
+  }
+  out[0] = static_cast<uint8_t>((r + a / 2) / a);
+  out[1] = static_cast<uint8_t>((g + a / 2) / a);
+  out[2] = static_cast<uint8_t>((b + a / 2) / a);
+  out[3] = static_cast<uint8_t>((a + n / 2) / n);
+}
+
+// Exactly half in both directions: 2 x 2 blocks, opaque ones without divisions.
+void Halve(const SDL_Surface* source, SDL_Surface* out) {
+  for (int y = 0; y < out->h; ++y) {
+    const auto* top = static_cast<const uint8_t*>(source->pixels) + static_cast<size_t>(2 * y) * source->pitch;
+    const uint8_t* bottom = top + source->pitch;
+    auto* dst = static_cast<uint8_t*>(out->pixels) + static_cast<size_t>(y) * out->pitch;
+    for (int x = 0; x < out->w; ++x) {
+      const uint8_t* px[4] = {top + 8 * x, top + 8 * x + 4, bottom + 8 * x, bottom + 8 * x + 4};
+      uint8_t* o = dst + 4 * x;
+      if ((px[0][3] & px[1][3] & px[2][3] & px[3][3]) == 255) {
+        for (int c = 0; c < 3; ++c) o[c] = static_cast<uint8_t>((px[0][c] + px[1][c] + px[2][c] + px[3][c] + 2) >> 2);
+        o[3] = 255;
+      } else {
+        Average(px, 4, o);
+      }
+    }
+  }
+}
 }  // namespace
 
 SDL_Surface* ShrinkRgba(const SDL_Surface* source, int width, int height) {
@@ -22,6 +60,10 @@ SDL_Surface* ShrinkRgba(const SDL_Surface* source, int width, int height) {
     return nullptr;
   SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
   if (!out) return nullptr;
+  if (source->w == 2 * width && source->h == 2 * height) {
+    Halve(source, out);
+    return out;
+  }
   std::vector<int> xFirst(width), xLast(width);
   for (int x = 0; x < width; ++x) Span(x, width, source->w, xFirst[x], xLast[x]);
   // Per target column: alpha-weighted colour sums and the alpha sum of the rows of one band.
