@@ -32,6 +32,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Input.h"
 #include "platform/ui/Slider.h"
+#include "platform/ui/Sprite.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UIRenderer.h"
 #include "platform/engine/Scene.h"
@@ -60,6 +61,8 @@ void BuildScene(int seed) {
   static bool started = false;
   if (!started) {
     TestSupport::StartEngine(DataFolder());
+    // Large images kept at the size a 540 x 960 output draws them, as the game boots.
+    Platform::Texture2D::SetLoadScale(0.5f);
     V_Module::RegisterWidgetsComponents();
     RegisterBingoComponents();
     started = true;

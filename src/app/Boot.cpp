@@ -1,5 +1,6 @@
 #include "app/Boot.h"
 
+#include <algorithm>
 #include <exception>
 
 #include "app/AppRegistration.h"
@@ -9,6 +10,7 @@
 #include "platform/net/HttpRequest.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Diagnostics.h"
+#include "platform/engine/RectTransform.h"
 #include "platform/engine/Time.h"
 #include "platform/ads/SimulatedAdNetwork.h"
 #include "platform/analytics/LocalAnalytics.h"
@@ -20,7 +22,9 @@
 #include "platform/system/PlayerPrefs.h"
 #include "platform/system/PrefsRecovery.h"
 #include "platform/system/Random.h"
+#include "platform/ui/Backends.h"
 #include "platform/ui/Font.h"
+#include "platform/ui/Sprite.h"
 
 namespace App {
 
@@ -56,6 +60,12 @@ bool Boot(const Options& options, bool headless, std::string& error) {
   }
 
   Application::SetHeadless(headless);
+  // Large images are kept at the size the output (the window, the screenshots) draws them.
+  const WindowOptions window;
+  const float outputW = static_cast<float>(headless ? options.screenshotWidth : window.width);
+  const float outputH = static_cast<float>(headless ? options.screenshotHeight : window.height);
+  const Vector2 canvas = RectTransform::RootSize();
+  Texture2D::SetLoadScale(std::min(outputW / canvas.x, outputH / canvas.y));
   // Simulated time must not run ahead of a real transfer: headless frames wait for it.
   HttpRequest::SetWaitInRealTime(headless);
   if (options.seed) Random::InitState(*options.seed);
@@ -71,6 +81,7 @@ bool Boot(const Options& options, bool headless, std::string& error) {
 }
 
 void Shutdown() {
+  Texture2D::SetLoadScale(1);
   try {
     if (PlayerPrefs::IsOpen()) {
       PlayerPrefs::Save();

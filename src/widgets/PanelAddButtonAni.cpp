@@ -2,6 +2,7 @@
 
 #include "platform/engine/Fields.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/HierarchyVersion.h"
 #include "platform/ui/Button.h"
 #include "widgets/SimpleButtonAni.h"
 
@@ -9,7 +10,10 @@ namespace V_Module {
 
 void PanelAddButtonAni::Fields(Platform::FieldVisitor& v) { v.Field("mInterval", mInterval); }
 
-void PanelAddButtonAni::OnEnable() { StartCoroutine(Watch()); }
+void PanelAddButtonAni::OnEnable() {
+  installedAt_.reset();
+  StartCoroutine(Watch());
+}
 
 int PanelAddButtonAni::Install() {
   int added = 0;
@@ -25,7 +29,10 @@ int PanelAddButtonAni::Install() {
 Platform::Routine PanelAddButtonAni::Watch() {
   for (;;) {
     co_await Platform::Wait::Seconds(mInterval);
+    // No object or component came or went since the last pass: no button is new.
+    if (installedAt_ == Platform::HierarchyVersion::Current()) continue;
     Install();
+    installedAt_ = Platform::HierarchyVersion::Current();
   }
 }
 

@@ -2,6 +2,9 @@
 // again every 0.5 s while shown, so buttons made later (list items, cards) get it too.
 #pragma once
 
+#include <cstdint>
+#include <optional>
+
 #include "platform/engine/Behaviour.h"
 #include "platform/engine/Routine.h"
 
@@ -21,6 +24,7 @@ class PanelAddButtonAni : public Platform::Behaviour {
 
  private:
   Platform::Routine Watch();
+  std::optional<uint64_t> installedAt_;  // the hierarchy version after the last pass
 };
 
 }  // namespace V_Module

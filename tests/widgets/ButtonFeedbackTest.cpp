@@ -188,6 +188,11 @@ TEST_F(ButtonFeedbackTest, TheInstallerReachesEveryButtonBelowItAlsoOnesMadeLate
   Application::RunFor(0.55);
   EXPECT_NE(whileHidden->gameObject()->GetComponent<SimpleButtonAni>(), nullptr) << "a button added while hidden";
   EXPECT_EQ(installer->Install(), 0) << "each button gets one";
+  auto* movedIn = MakeButton(nullptr, "Moved", {540, 300}, {200, 100}, &ignored);
+  Application::RunFor(0.55);
+  movedIn->gameObject()->SetParent(panel);
+  Application::RunFor(0.55);
+  EXPECT_NE(movedIn->gameObject()->GetComponent<SimpleButtonAni>(), nullptr) << "a button moved in from elsewhere";
 
   Input::Click(ownScale->gameObject());
   Application::Step(10);

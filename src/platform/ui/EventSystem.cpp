@@ -120,15 +120,18 @@ void Select(GameObject* object) {
 }  // namespace
 
 Graphic* EventSystem::RaycastTop(Vector2 p) {
+  // The hit drawn last, found without putting the whole list in draw order.
   auto& items = S().items;
-  UITree::Collect(items);
-  for (auto it = items.rbegin(); it != items.rend(); ++it) {
-    if (!it->graphic->raycastTarget || !it->blocksRaycasts) continue;
-    if (!UITree::Contains(*it, p)) continue;
-    if (!it->graphic->RaycastLocal(it->world.Inverse().Apply(p))) continue;
-    return it->graphic;
+  UITree::CollectInHierarchyOrder(items);
+  const UIDrawItem* top = nullptr;
+  for (const UIDrawItem& item : items) {
+    if (!item.graphic->raycastTarget || !item.blocksRaycasts) continue;
+    if (top && UITree::DrawnBefore(item, *top)) continue;
+    if (!UITree::Contains(item, p)) continue;
+    if (!item.graphic->RaycastLocal(item.world.Inverse().Apply(p))) continue;
+    top = &item;
   }
-  return nullptr;
+  return top ? top->graphic : nullptr;
 }
 
 void EventSystem::PointerDown(Vector2 p, int id) {

@@ -23,28 +23,47 @@ class Texture2D {
 
   // Takes ownership of the surface; it is converted to RGBA32 if it is in another format.
   Texture2D(SDL_Surface* surface, std::string name);
+  // The same, for pixels shrunk from a logicalWidth x logicalHeight image: sizes, sprite rects
+  // and GetPixel stay in the image's pixels, the memory and the renderer hold the smaller copy.
+  Texture2D(SDL_Surface* surface, std::string name, int logicalWidth, int logicalHeight);
+
+  // Images decoded from now on that are larger than kShrinkArea pixels are kept at this scale
+  // of their size (the output's pixels per canvas unit, when below 1), as they are drawn.
+  static void SetLoadScale(float scale);
+  static float loadScale();
+  static constexpr int kShrinkArea = 256 * 256;
   ~Texture2D();
   Texture2D(const Texture2D&) = delete;
   Texture2D& operator=(const Texture2D&) = delete;
 
-  // Decodes PNG (or any format SDL2_image reads); null with a diagnostic on failure.
+  // Decodes PNG (or any format SDL2_image reads); null with a diagnostic on failure. A PNG from
+  // bytes is decoded when its pixels are first needed (drawn, read): until then only its header
+  // is read, and a body that then fails to decode leaves an empty texture, with a diagnostic.
   static std::shared_ptr<Texture2D> LoadFile(const std::string& path, std::string name = {});
   static std::shared_ptr<Texture2D> LoadBytes(std::span<const uint8_t> bytes, std::string name);
   // A width x height texture of one colour (tests, placeholders).
   static std::shared_ptr<Texture2D> Solid(int width, int height, Color color, std::string name = "solid");
 
   const std::string& name() const { return name_; }
+  // Size in image pixels (what sprite rects are measured in).
   int width() const;
   int height() const;
-  SDL_Surface* surface() const { return surface_; }
-  // Pixel at (x, y), y down from the top row.
+  // The pixels kept, smaller than width() x height() for a shrunk image.
+  SDL_Surface* surface() const {
+    Decode();
+    return surface_;
+  }
+  // Pixel at (x, y) in image pixels, y down from the top row.
   Color GetPixel(int x, int y) const;
   // Call after changing the surface's pixels so the renderer uploads them again.
   void MarkChanged() { ++version_; }
   uint64_t version() const { return version_; }
 
   // Every pixel has full alpha (drawn without blending when nothing else is translucent).
-  bool opaque() const { return opaque_; }
+  bool opaque() const {
+    Decode();
+    return opaque_;
+  }
 
   // The renderer's copy of the pixels, made on first use and after MarkChanged. With a tint
   // other than white, a copy with the colour multiplied in (a few tints are kept), so that
@@ -61,10 +80,19 @@ class Texture2D {
     uint64_t version = 0;
   };
   SDL_Texture* Get(SDL_Renderer* renderer, uint32_t rgb) const;
-  SDL_Surface* surface_;
+  void Decode() const {
+    if (!encoded_.empty()) DecodeNow();
+  }
+  void DecodeNow() const;
+  friend std::shared_ptr<Texture2D> Deferred(std::span<const uint8_t>, std::string, int, int);
+  mutable SDL_Surface* surface_;
+  mutable std::vector<uint8_t> encoded_;  // a PNG not decoded yet
+  float scale_ = 1;                       // the load scale it was loaded under
   std::string name_;
+  int width_ = 0;
+  int height_ = 0;
   uint64_t version_ = 1;
-  bool opaque_ = false;
+  mutable bool opaque_ = false;
   mutable std::vector<Upload> uploads_;  // the first is the untinted one
 };
 

@@ -174,7 +174,7 @@ class Walker {
 
 namespace UITree {
 
-void Collect(std::vector<UIDrawItem>& out) {
+void CollectInHierarchyOrder(std::vector<UIDrawItem>& out) {
   out.clear();
   Shape& shape = TheShape();
   shape.Refresh();
@@ -183,11 +183,18 @@ void Collect(std::vector<UIDrawItem>& out) {
   const Vector2 rs = RectTransform::RootSize();
   root.rect = {0, 0, rs.x, rs.y};
   for (int index : shape.roots) walker.Visit(index, root);
-  std::stable_sort(out.begin(), out.end(), [](const UIDrawItem& a, const UIDrawItem& b) {
-    if (a.layer != b.layer) return a.layer < b.layer;
-    if (a.order != b.order) return a.order < b.order;
-    return a.canvasIndex < b.canvasIndex;
-  });
+}
+
+bool DrawnBefore(const UIDrawItem& a, const UIDrawItem& b) {
+  if (a.layer != b.layer) return a.layer < b.layer;
+  if (a.order != b.order) return a.order < b.order;
+  if (a.canvasIndex != b.canvasIndex) return a.canvasIndex < b.canvasIndex;
+  return a.index < b.index;
+}
+
+void Collect(std::vector<UIDrawItem>& out) {
+  CollectInHierarchyOrder(out);
+  if (!std::is_sorted(out.begin(), out.end(), DrawnBefore)) std::sort(out.begin(), out.end(), DrawnBefore);
 }
 
 bool Contains(const UIDrawItem& item, Vector2 p) {

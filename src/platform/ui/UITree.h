@@ -28,6 +28,10 @@ struct UIDrawItem {
 namespace UITree {
 // Every active, enabled graphic under an active canvas, in draw order (bottom first).
 void Collect(std::vector<UIDrawItem>& out);
+// The same items in hierarchy order, unsorted (item.index is the place in that order).
+void CollectInHierarchyOrder(std::vector<UIDrawItem>& out);
+// Whether `a` is drawn before `b` (the draw order of Collect).
+bool DrawnBefore(const UIDrawItem& a, const UIDrawItem& b);
 // Whether a canvas point lies inside the item's rect and clip.
 bool Contains(const UIDrawItem& item, Vector2 canvasPoint);
 }  // namespace UITree
