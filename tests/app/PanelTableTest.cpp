@@ -64,8 +64,10 @@ TEST_F(PanelTableTest, EveryRecordNamesAKnownScreenWithATemplate) {
     const bool laidOut = std::filesystem::exists(kContent / "layouts" / (layout + ".json"));
     EXPECT_TRUE(laidOut || downloaded.count(layout) || notBuilt.count(name))
         << name << ": no template \"" << layout << "\", and the screen is not listed as not built yet";
-    if (laidOut) EXPECT_TRUE(Platform::ComponentRegistry::Contains(name)) << name << ": laid out but not registered";
-    if (laidOut) EXPECT_FALSE(notBuilt.count(name)) << name << ": built, still listed as not built yet";
+    if (laidOut) {
+      EXPECT_TRUE(Platform::ComponentRegistry::Contains(name)) << name << ": laid out but not registered";
+      EXPECT_FALSE(notBuilt.count(name)) << name << ": built, still listed as not built yet";
+    }
   }
   for (const auto name : BINGO::PanelName::GetPanelNames())
     EXPECT_TRUE(recorded.count(std::string(name))) << name << ": a panel name without a record";

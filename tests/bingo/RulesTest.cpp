@@ -219,7 +219,9 @@ TEST(LineCheck, LinesThroughTheDaubedTile) {
   for (const auto& c : cases) {
     std::vector<int> tiles;
     EXPECT_EQ(LineCheck::CountLines(c.daubed, c.tile, &tiles), c.lines) << c.what;
-    if (c.lines == 0) EXPECT_TRUE(tiles.empty()) << c.what;
+    if (c.lines == 0) {
+      EXPECT_TRUE(tiles.empty()) << c.what;
+    }
   }
   std::vector<int> tiles;
   ASSERT_EQ(LineCheck::CountLines(row0 | col0 | corners, 0, &tiles), 3);

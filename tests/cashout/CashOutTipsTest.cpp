@@ -21,8 +21,11 @@ TEST_F(CashOutTest, ATipIsMarkedShownOnlyWhenItsPopUpShowsIt) {
   EXPECT_EQ(popup->mCountText->text, "$100.00");
   EXPECT_TRUE(tips[0].isShowTip);
   EXPECT_TRUE(tips[1].isShowTip) << "a smaller cash amount than the balance";
-  for (const auto& tip : tips)
-    if (tip.cashType != RewardType::Cash) EXPECT_FALSE(tip.isShowTip) << "a cash balance marks no gift card";
+  for (const auto& tip : tips) {
+    if (tip.cashType != RewardType::Cash) {
+      EXPECT_FALSE(tip.isShowTip) << "a cash balance marks no gift card";
+    }
+  }
   EXPECT_FALSE(WaitCashOutPanel::HasPending());
 
   ASSERT_TRUE(Click(popup->mOpenButton));

@@ -73,13 +73,18 @@ TEST_P(AutoplayFlows, EveryRoundEndsWithItsSettlementAndEveryQueuedPopUpShows) {
       ++normal;
       EXPECT_TRUE(round["settlement"].get<bool>()) << round.dump();
       // The draw runs out, unless every card finished (4 lines) before it did.
-      if (round["lines"].get<int>() < 4 * round["cards"].get<int>())
+      if (round["lines"].get<int>() < 4 * round["cards"].get<int>()) {
         EXPECT_GE(round["balls"].get<int>(), 40) << round.dump();
+      }
       // The tutorial's pointer plays the first round on 2 cards; after that the bot chooses.
-      if (!fresh || normal > 1) EXPECT_EQ(round["cards"], cards) << round.dump();
+      if (!fresh || normal > 1) {
+        EXPECT_EQ(round["cards"], cards) << round.dump();
+      }
     }
     EXPECT_EQ(normal, 2);
-    if (cards == 4) EXPECT_TRUE(Has(r, "turns to cards 3 and 4")) << "the hidden pair is daubed too";
+    if (cards == 4) {
+      EXPECT_TRUE(Has(r, "turns to cards 3 and 4")) << "the hidden pair is daubed too";
+    }
   }
 }
 

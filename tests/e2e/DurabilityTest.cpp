@@ -34,7 +34,7 @@ void ExpectAsSaved(const Program& run, const E2E::Stored& stored, int landed) {
 // Kills the run at the line "saved #N" of the first save whose printed line `wanted` picks.
 struct KillAfterSave {
   std::function<bool(const E2E::PrintedSave&)> wanted;
-  E2E::PrintedSave save;
+  E2E::PrintedSave save{};
   bool operator()(const std::string& line) {
     if (E2E::PrintedSave s; save.number == 0 && E2E::ParseSave(line, s) && wanted(s)) save = s;
     return save.number != 0 && line.ends_with("saved #" + std::to_string(save.number));

@@ -169,10 +169,13 @@ TEST_F(HotUpdate, ReleasesReachTheInstalledGameAndWhatDoesNotCheckOutNeverDoes) 
     if (e.is_regular_file()) published.insert("/r1/local/" + fs::relative(e.path(), pub / "r1" / "local").generic_string());
   for (const auto& p : server->Requests()) fetched.insert(p);
   std::set<std::string> tables;  // the launcher's own tables other than the web table are not fetched
-  for (const std::string& t : {"LaunchConfig", "SDKTokenConfig", "FamilyConfig"})
+  for (const char* t : {"LaunchConfig", "SDKTokenConfig", "FamilyConfig"})
     tables.insert("/r1/local/" + Stored("Config") + "/" + Stored(t) + ".bytes");
-  for (const auto& p : published)
-    if (!tables.contains(p)) EXPECT_TRUE(fetched.contains(p)) << p << " was not fetched";
+  for (const auto& p : published) {
+    if (!tables.contains(p)) {
+      EXPECT_TRUE(fetched.contains(p)) << p << " was not fetched";
+    }
+  }
   EXPECT_EQ(Cached("taskpanel"), Published("r1", "taskpanel"));
   EXPECT_EQ(TicketsForTheRound(run), 18) << "two cards cost 18 tickets in the first release";
 

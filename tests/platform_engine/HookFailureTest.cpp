@@ -123,7 +123,9 @@ TEST_F(HookFailure, EachHookIsReportedAndTheOthersGoOn) {
     EXPECT_THAT(line, HasSubstr("Probe on 'Root/Bad' threw: boom in " + c.hook));
     EXPECT_EQ(CountOf("bad." + c.hook), 1);
     EXPECT_EQ(CountOf("same." + c.hook), 1) << "the next behaviour on the same object";
-    if (!c.onlyThisObject) EXPECT_EQ(CountOf("other." + c.hook), 1) << "the behaviour on the next object";
+    if (!c.onlyThisObject) {
+      EXPECT_EQ(CountOf("other." + c.hook), 1) << "the behaviour on the next object";
+    }
 
     if (!rootAlive) {
       EXPECT_EQ(Lifecycle::Count(), 0u) << "every behaviour of the tree went";
