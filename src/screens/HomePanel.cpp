@@ -369,22 +369,25 @@ void HomePanel::OnBoxButton() {
   boxRoutine_ = StartCoroutine(BoxRoutine());
 }
 
-void HomePanel::OpenBox(bool first, const std::string& placement) {
+void HomePanel::OpenBox(bool firstOfDay, const std::string& placement, void (*taken)(bool)) {
   if (!ConfigManager::Instance()) return;
   const auto& boxes = ConfigManager::RandomBoxConfig();
   const Holdings holdings = SaveManager::Holdings();
   const RandomBoxRewardConfigData row =
-      first ? boxes.GetDailyFirstRandomReward(holdings) : boxes.GetRandomReward(holdings);
+      firstOfDay ? boxes.GetDailyFirstRandomReward(holdings) : boxes.GetRandomReward(holdings);
   if (row.rewardType == RewardType::Null) return;
   const int lo = row.rewardClamp.x;
   const int amount = row.rewardClamp.y > lo ? Random::Range(lo, row.rewardClamp.y) : lo;
   BoxPanel::InitPanel(row.rewardType, static_cast<float>(amount), placement);
-  PanelManager::ShowPanel("BoxPanel");
+  if (!PanelManager::ShowPanel("BoxPanel") || !firstOfDay) return;
+  BoxPanel::AddLoadCompletedEvent([taken](bool claimed) {
+    if (claimed) taken(false);
+  });
 }
 
 Routine HomePanel::BoxRoutine() {
   co_await Wait::Seconds(0.5);
-  OpenBox(SaveManager::IsFirstGetBoxReward(), "限时宝箱领取");
+  OpenBox(SaveManager::IsFirstGetBoxReward(), "限时宝箱领取", &SaveManager::SetFirstGetBoxReward);
   co_await Wait::Seconds(2);
   ShowBoxState(2);
   if (m_BoxCloseProgressImage) {
@@ -404,7 +407,7 @@ void HomePanel::OnFlyBoxButton() { StartCoroutine(FlyBoxRoutine()); }
 
 Routine HomePanel::FlyBoxRoutine() {
   co_await Wait::Seconds(0.5);
-  OpenBox(SaveManager::IsFirstGetFlyReward(), "飞行宝箱领取");
+  OpenBox(SaveManager::IsFirstGetFlyReward(), "飞行宝箱领取", &SaveManager::SetFirstGetFlyReward);
 }
 
 }  // namespace BINGO

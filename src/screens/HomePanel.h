@@ -111,7 +111,9 @@ class HomePanel : public Panel {
   void PlayCardStack(int count);
   void OnPanelEvent(Panel* sender, const PanelEventArgs& args);
   void ShowRefillText(bool show);
-  static void OpenBox(bool first, const std::string& placement);
+  // Opens the box pop-up with a row of the day's first rewards while `firstOfDay` holds; a
+  // claimed box calls `taken(false)`, so the day's first reward is paid once.
+  static void OpenBox(bool firstOfDay, const std::string& placement, void (*taken)(bool));
 
   int boxState_ = 0;
   Platform::RoutineHandle CardAniIE;

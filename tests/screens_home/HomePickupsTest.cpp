@@ -1,5 +1,6 @@
 // The flying box and the glass ball on the real home screen.
 #include "ScreensFixture.h"
+#include "ads_analytics/MaxManager.h"
 #include "bingo/pickups/FlyBox.h"
 #include "bingo/pickups/FlyGlassBall.h"
 #include "core/EventManager.h"
@@ -9,6 +10,7 @@
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Input.h"
 #include "platform/ui/ParticleSystem.h"
+#include "rewards/AwardBigWinPanel.h"
 #include "screens/HomePanel.h"
 #include "tables/RandomBoxConfig.h"
 
@@ -97,4 +99,42 @@ TEST_F(ScreensTest, TheGlassBallIsOnTheHomeScreenOnlyOnceThePrizeFeatureIsDownlo
   home = Show<HomePanel>("HomePanel");
   ASSERT_TRUE(home && home->m_GlassBallButton);
   EXPECT_TRUE(home->m_GlassBallButton->gameObject()->activeInHierarchy());
+}
+
+// The day's first reward of the timed box and of the flying box is paid once: a declined box
+// keeps it for the next, a claimed one takes it.
+TEST_F(ScreensTest, TheDaysFirstHomeBoxRewardIsTakenByAClaimNotByADecline) {
+  FinishTutorial();
+  SaveManager::SetFirstGetBoxReward(true);
+  SaveManager::SetFirstGetFlyReward(true);
+  std::function<void()> finish;
+  BINGO::MaxManager::SetTestVideo([&](const std::string&, std::function<void()> completed) { finish = std::move(completed); });
+  auto* home = Show<HomePanel>("HomePanel");
+  ASSERT_TRUE(home && home->m_BoxRewardButton);
+  Application::RunFor(1);
+  const auto openTimedBox = [&] {
+    EXPECT_TRUE(Input::Click(home->m_BoxRewardButton->gameObject()));
+    EXPECT_TRUE(Application::RunUntil([] { return PanelManager::IsPanelShowing("BoxPanel"); }, 1));
+    Application::RunFor(2.5);  // the no-thanks button shows late
+    return dynamic_cast<BINGO::BoxPanel*>(PanelManager::GetPanel("BoxPanel"));
+  };
+
+  BINGO::BoxPanel* box = openTimedBox();
+  ASSERT_TRUE(box);
+  ASSERT_TRUE(Input::Click(box->mNoThanksButton->gameObject()));
+  Application::RunFor(1);
+  EXPECT_TRUE(SaveManager::IsFirstGetBoxReward()) << "declined: the first reward waits";
+  Application::RunFor(HomePanel::kBoxCoolDown + 4);  // the box's cool-down
+
+  box = openTimedBox();
+  ASSERT_TRUE(box);
+  ASSERT_TRUE(Input::Click(box->mClaimButton->gameObject()));
+  ASSERT_TRUE(finish);
+  finish();
+  Application::RunFor(1);
+  EXPECT_FALSE(SaveManager::IsFirstGetBoxReward()) << "claimed: later timed boxes draw from the whole table";
+  EXPECT_TRUE(SaveManager::IsFirstGetFlyReward()) << "the flying box keeps its own";
+  if (auto* win = dynamic_cast<BINGO::AwardBigWinPanel*>(PanelManager::GetPanel("AwardBigWinPanel")))
+    Input::Click(win->mClaimButton->gameObject());
+  BINGO::MaxManager::SetTestVideo(nullptr);
 }
