@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "platform/resources/AudioClip.h"
+#include "platform/resources/JsonAssetLoader.h"
 #include "platform/resources/Resources.h"
 #include "platform/system/Log.h"
 
@@ -38,13 +39,6 @@ std::shared_ptr<AudioConfig> AudioConfig::FromJson(const nlohmann::json& json, s
   return config;
 }
 
-void AudioConfig::RegisterLoader() {
-  Platform::Resources::RegisterLoader(
-      std::string(AssetType),
-      [](const Platform::AssetBytes& bytes, const std::string& name) -> std::shared_ptr<void> {
-        return FromJson(nlohmann::json::parse(bytes.begin(), bytes.end()), name);
-      },
-      {".json"});
-}
+void AudioConfig::RegisterLoader() { Platform::RegisterJsonLoader<AudioConfig>(); }
 
 }  // namespace BINGO

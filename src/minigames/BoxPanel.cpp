@@ -2,13 +2,17 @@
 
 #include "audio/AudioManager.h"
 #include "core/Extension.h"
+#include "core/save/SaveManager.h"
 #include "platform/engine/Fields.h"
 #include "platform/engine/GameObject.h"
+#include "platform/system/Random.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ParticleSystem.h"
 #include "rewards/AwardBigWinPanel.h"
 #include "rewards/PopupSteps.h"
 #include "screens/panels/PanelManager.h"
+#include "tables/ConfigManager.h"
+#include "tables/RandomBoxConfig.h"
 
 namespace BINGO {
 
@@ -36,6 +40,16 @@ void BoxPanel::InitPanel(RewardType type, float count, std::string adPlacement) 
 
 void BoxPanel::AddLoadCompletedEvent(std::function<void(bool)> listener) {
   if (listener) OnLoadCompleted.push_back(std::move(listener));
+}
+
+BoxPanel::Reward BoxPanel::DrawReward(bool firstOfDay) {
+  if (!ConfigManager::Instance()) return {};
+  const auto& boxes = ConfigManager::RandomBoxConfig();
+  const Holdings holdings = SaveManager::Holdings();
+  const RandomBoxRewardConfigData row =
+      firstOfDay ? boxes.GetDailyFirstRandomReward(holdings) : boxes.GetRandomReward(holdings);
+  if (row.rewardType == RewardType::Null) return {};
+  return {row.rewardType, Platform::Random::Range(row.rewardClamp.x, row.rewardClamp.y)};
 }
 
 void BoxPanel::ResetStatics() {

@@ -39,6 +39,14 @@ class BoxPanel : public Panel {
   static void InitPanel(RewardType type, float count, std::string adPlacement);
   static void AddLoadCompletedEvent(std::function<void(bool)> listener);
 
+  struct Reward {
+    RewardType type = RewardType::Null;
+    int amount = 0;
+  };
+  // A box opened outside a round: a row of the day's first rewards while `firstOfDay`, else of
+  // the whole box table, and an amount in the row's range; kind Null when no row fits the player.
+  static Reward DrawReward(bool firstOfDay);
+
   bool IsClaim() const { return isClaim; }
 
   BoxPanel();

@@ -3,7 +3,7 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
-#include "platform/resources/Resources.h"
+#include "platform/resources/JsonAssetLoader.h"
 
 namespace V_Module::Wheel {
 
@@ -41,13 +41,6 @@ std::shared_ptr<WheelItemConfig> WheelItemConfig::FromJson(const nlohmann::json&
   return config;
 }
 
-void WheelItemConfig::RegisterLoader() {
-  Platform::Resources::RegisterLoader(
-      std::string(AssetType),
-      [](const Platform::AssetBytes& bytes, const std::string& name) -> std::shared_ptr<void> {
-        return FromJson(nlohmann::json::parse(bytes.begin(), bytes.end()), name);
-      },
-      {".json"});
-}
+void WheelItemConfig::RegisterLoader() { Platform::RegisterJsonLoader<WheelItemConfig>(); }
 
 }  // namespace V_Module::Wheel

@@ -21,7 +21,6 @@
 #include "platform/engine/GameObject.h"
 #include "platform/resources/Resources.h"
 #include "platform/system/Clock.h"
-#include "platform/system/Random.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Sprite.h"
@@ -32,7 +31,6 @@
 #include "screens/ScreenMotion.h"
 #include "tables/BingoGameConfig.h"
 #include "tables/ConfigManager.h"
-#include "tables/RandomBoxConfig.h"
 #include "tables/RewardSpriteConfig.h"
 
 namespace BINGO {
@@ -370,15 +368,9 @@ void HomePanel::OnBoxButton() {
 }
 
 void HomePanel::OpenBox(bool firstOfDay, const std::string& placement, void (*taken)(bool)) {
-  if (!ConfigManager::Instance()) return;
-  const auto& boxes = ConfigManager::RandomBoxConfig();
-  const Holdings holdings = SaveManager::Holdings();
-  const RandomBoxRewardConfigData row =
-      firstOfDay ? boxes.GetDailyFirstRandomReward(holdings) : boxes.GetRandomReward(holdings);
-  if (row.rewardType == RewardType::Null) return;
-  const int lo = row.rewardClamp.x;
-  const int amount = row.rewardClamp.y > lo ? Random::Range(lo, row.rewardClamp.y) : lo;
-  BoxPanel::InitPanel(row.rewardType, static_cast<float>(amount), placement);
+  const BoxPanel::Reward box = BoxPanel::DrawReward(firstOfDay);
+  if (box.type == RewardType::Null) return;
+  BoxPanel::InitPanel(box.type, static_cast<float>(box.amount), placement);
   if (!PanelManager::ShowPanel("BoxPanel") || !firstOfDay) return;
   BoxPanel::AddLoadCompletedEvent([taken](bool claimed) {
     if (claimed) taken(false);

@@ -9,13 +9,10 @@
 #include "platform/engine/Fields.h"
 #include "platform/engine/GameObject.h"
 #include "platform/system/Log.h"
-#include "platform/system/Random.h"
 #include "platform/templates/Instantiate.h"
 #include "platform/templates/LayoutTemplate.h"
 #include "platform/ui/Button.h"
 #include "screens/panels/PanelManager.h"
-#include "tables/ConfigManager.h"
-#include "tables/RandomBoxConfig.h"
 #include "tasks/TaskItem.h"
 
 namespace BINGO {
@@ -69,23 +66,15 @@ void TaskPanel::Layout() {
   if (mAllDone) mAllDone->SetActive(!anyOpen);
 }
 
-TaskPanel::BoxDraw TaskPanel::DrawBox() {
-  if (!ConfigManager::Instance()) return {};
-  const auto& boxes = ConfigManager::RandomBoxConfig();
-  const Holdings holdings = SaveManager::Holdings();
-  const bool first = SaveManager::IsFirstGetTaskReward() &&
-                     SaveManager::GetItem<int>(RewardType::Cash) < kFirstBoxCashLimit;
-  const RandomBoxRewardConfigData row =
-      first ? boxes.GetDailyFirstRandomReward(holdings) : boxes.GetRandomReward(holdings);
-  if (row.rewardType == RewardType::Null) return {};
-  const int lo = row.rewardClamp.x;
-  return {row.rewardType, row.rewardClamp.y > lo ? Random::Range(lo, row.rewardClamp.y) : lo};
+BoxPanel::Reward TaskPanel::DrawBox() {
+  return BoxPanel::DrawReward(SaveManager::IsFirstGetTaskReward() &&
+                              SaveManager::GetItem<int>(RewardType::Cash) < kFirstBoxCashLimit);
 }
 
 void TaskPanel::GetReward(TaskItem& item) {
   // The progress decides, not what happens to be tappable; one box at a time.
   if (!item.IsReady() || opening_ || PanelManager::IsPanelShowing("BoxPanel")) return;
-  const BoxDraw box = DrawBox();
+  const BoxPanel::Reward box = DrawBox();
   if (box.type == RewardType::Null) {
     Log::Warn("TaskPanel: the box table has no row for this player; the task stays open");
     return;

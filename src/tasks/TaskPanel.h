@@ -9,6 +9,7 @@
 
 #include "basics/RewardType.h"
 #include "platform/engine/Ptr.h"
+#include "minigames/BoxPanel.h"
 #include "screens/panels/Panel.h"
 #include "screens/panels/PanelName.h"
 
@@ -34,13 +35,9 @@ class TaskPanel : public Panel {
   // Below this much stored cash (cents) the day's first task box draws the first-box row.
   static constexpr int kFirstBoxCashLimit = 1500;
 
-  struct BoxDraw {
-    RewardType type = RewardType::Null;
-    int amount = 0;
-  };
   // The box a reached task opens now: the day's first-box row while the day's first task
   // reward is still to be taken and cash is below the limit, else the box table's draw.
-  static BoxDraw DrawBox();
+  static BoxPanel::Reward DrawBox();
 
   // The box button of `item`: only a reached, unopened task opens the box pop-up.
   void GetReward(TaskItem& item);

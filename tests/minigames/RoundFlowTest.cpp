@@ -24,9 +24,7 @@ class RoundFlowTest : public RoundPlayTest {
  protected:
   void SetUp() override {
     RoundPlayTest::SetUp();
-    SaveManager::UpdateGameGuideStep(GuideStep::Step_NewbieGuideCompleted);
-    SaveManager::SetGuideShown(GuideStep::Step_ShowGameBoxGuide, true);
-    SaveManager::SetGuideShown(GuideStep::Step_RewardBingoSlotCash_30, true);
+    PastTheFirstRewards();
   }
   // Takes whatever a pop-up offers, as a player would; records what opened, in order.
   void AnswerPopUps() {

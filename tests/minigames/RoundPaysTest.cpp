@@ -27,9 +27,7 @@ using Platform::Application;
 using RoundPaysTest = RoundPlayTest;
 
 TEST_F(RoundPaysTest, ARoundPaysItsLinesBoxesAndMultipliedSlotRewards) {
-  SaveManager::UpdateGameGuideStep(GuideStep::Step_NewbieGuideCompleted);
-  SaveManager::SetGuideShown(GuideStep::Step_ShowGameBoxGuide, true);
-  SaveManager::SetGuideShown(GuideStep::Step_RewardBingoSlotCash_30, true);
+  PastTheFirstRewards();
   GameHelper::SetBingoBoardCount(1);
   ASSERT_TRUE(PanelManager::ShowPanel("GamePanel"));
   int boxesOpened = 0, wheelsPaid = 0, slotPlays = 0, bigWins = 0;

@@ -20,6 +20,13 @@ class RoundPlayTest : public RewardSceneTest {
     BINGO::RegisterMinigamesComponents();
     BINGO::ConnectMinigamesLinks();
   }
+  // A player past the tutorial whose first box and first slot cash are behind them, so a
+  // round pays by the tables alone.
+  static void PastTheFirstRewards() {
+    BINGO::SaveManager::UpdateGameGuideStep(BINGO::GuideStep::Step_NewbieGuideCompleted);
+    BINGO::SaveManager::SetGuideShown(BINGO::GuideStep::Step_ShowGameBoxGuide, true);
+    BINGO::SaveManager::SetGuideShown(BINGO::GuideStep::Step_RewardBingoSlotCash_30, true);
+  }
   // Daubs the first called, undaubed tile that a player could tap.
   bool DaubOne() {
     BINGO::GameHelper* hub = BINGO::GameHelper::Instance();

@@ -389,9 +389,7 @@ class WheelRoundTest : public RoundPlayTest {
  protected:
   void SetUp() override {
     RoundPlayTest::SetUp();
-    SaveManager::UpdateGameGuideStep(GuideStep::Step_NewbieGuideCompleted);
-    SaveManager::SetGuideShown(GuideStep::Step_ShowGameBoxGuide, true);
-    SaveManager::SetGuideShown(GuideStep::Step_RewardBingoSlotCash_30, true);
+    PastTheFirstRewards();
     GameHelper::SetBingoBoardCount(1);
   }
   // Ends the running round at once and plays its end as a player would, up to the replay

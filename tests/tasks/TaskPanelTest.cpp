@@ -139,7 +139,7 @@ TEST_F(TaskPanelTest, TheFirstBoxOfTheDayComesFromTheFirstBoxRowOnlyOnceAndBelow
   SaveManager::UpdateItem<int>(RewardType::Cash, 1500);
   EXPECT_EQ(TaskPanel::DrawBox().type, RewardType::Gold) << "at $15 the first box is an ordinary one";
   SaveManager::UpdateItem<int>(RewardType::Cash, -1);
-  const TaskPanel::BoxDraw draw = TaskPanel::DrawBox();
+  const BoxPanel::Reward draw = TaskPanel::DrawBox();
   EXPECT_EQ(draw.type, RewardType::Cash);
   EXPECT_EQ(draw.amount, 300);
   SaveManager::SetFirstGetTaskReward(false);

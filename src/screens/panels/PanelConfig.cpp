@@ -3,7 +3,7 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
-#include "platform/resources/Resources.h"
+#include "platform/resources/JsonAssetLoader.h"
 
 namespace BINGO {
 
@@ -46,13 +46,6 @@ std::shared_ptr<PanelConfig> PanelConfig::FromJson(const nlohmann::json& json, s
   return config;
 }
 
-void PanelConfig::RegisterLoader() {
-  Platform::Resources::RegisterLoader(
-      std::string(AssetType),
-      [](const Platform::AssetBytes& bytes, const std::string& name) -> std::shared_ptr<void> {
-        return FromJson(nlohmann::json::parse(bytes.begin(), bytes.end()), name);
-      },
-      {".json"});
-}
+void PanelConfig::RegisterLoader() { Platform::RegisterJsonLoader<PanelConfig>(); }
 
 }  // namespace BINGO
